@@ -1,0 +1,212 @@
+// Binds Form1's controls to Qt: properties flow to the widgets and the surface, clicks flow to the handlers.
+#include "window/binding/lesson_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "window/binding/graphical_button.h"
+#include "window/binding/look.h"
+#include "window/binding/twips.h"
+#include "window/form1.h"
+#include "window/toolkit.h"
+
+namespace binding {
+
+namespace {
+
+// The system's face colour, which labels without a colour of their own show.
+const QColor kLabelFace(240, 240, 240);
+
+qreal ScreenRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+bool IsTrue(toolkit::Boolean value) { return value != toolkit::kFalse; }
+
+}  // namespace
+
+LessonWindow::LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* parent)
+    : QWidget(parent), form_(form), toolkit_(toolkit), pictures_(ScreenRatio()),
+      painter_(form, pictures_, kLabelFace) {
+  setFixedSize(ToWholePixels(form.layout.ClientWidth), ToWholePixels(form.layout.ClientHeight));
+  setFont(LayoutFont(form.layout.font));
+  setWindowTitle(QString::fromStdString(form.Caption));
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the background covers every pixel
+  form.SetChangeHandler([this] { setWindowTitle(QString::fromStdString(form_.Caption)); });
+
+  AddButton(form.Cmdスタート, &Form1::Cmdスタート_Click);
+  AddButton(form.Cmd順次, &Form1::Cmd順次_Click);
+  AddButton(form.Cmd次, &Form1::Cmd次_Click);
+  AddButton(form.Cmd終了, &Form1::Cmd終了_Click);
+  for (std::size_t i = 0; i < form.Check.size(); ++i) AddCheckBox(form.Check[i], static_cast<int>(i));
+  AddCheckBox(form.Check1, -1);
+  for (toolkit::TextBox& box : form.Text1) AddTextBox(box);
+  for (const Lightweight& control : BackToFront(form)) Watch(control);
+  OrderWindowedControls();
+}
+
+LessonWindow::~LessonWindow() {
+  // The controls outlive the window; they must stop calling into it.
+  form_.SetChangeHandler({});
+  for (auto& [control, widget] : widgets_) const_cast<toolkit::Control*>(control)->SetChangeHandler({});
+  for (auto& [control, rect] : painted_) const_cast<toolkit::Control*>(control)->SetChangeHandler({});
+}
+
+template <typename Handler>
+void LessonWindow::Raise(Handler&& handler) {
+  ++handlersRunning_;
+  handler();
+  --handlersRunning_;
+}
+
+void LessonWindow::Open() {
+  Raise([this] { form_.Form_Load(); });
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  show();
+  WidgetOf(form_.Cmdスタート)->setFocus(Qt::OtherFocusReason);
+  activateWindow();
+}
+
+void LessonWindow::AddButton(toolkit::CommandButton& button, void (Form1::*click)()) {
+  auto* widget = new GraphicalButton(ToQColor(button.layout.BackColor), this);
+  widget->setGeometry(ToPixelRect(button.layout.rect));
+  widget->setFont(LayoutFont(button.layout.font));
+  widgets_[&button] = widget;
+  tabOrder_.emplace_back(button.layout.TabIndex, widget);
+  connect(widget, &QPushButton::clicked, this, [this, click] { Raise([this, click] { (form_.*click)(); }); });
+  button.SetChangeHandler([this, &button] { SyncButton(button); });
+  SyncButton(button);
+}
+
+void LessonWindow::AddCheckBox(toolkit::CheckBox& box, int index) {
+  auto* widget = new QCheckBox(QString::fromUtf8(box.layout.Caption), this);
+  widget->setGeometry(ToPixelRect(box.layout.rect));
+  widget->setFont(LayoutFont(box.layout.font));
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(box.layout.BackColor));
+  palette.setColor(QPalette::WindowText, ToQColor(box.layout.ForeColor));
+  widget->setPalette(palette);
+  widget->setBackgroundRole(QPalette::Window);
+  widget->setForegroundRole(QPalette::WindowText);
+  widget->setAutoFillBackground(true);
+  widgets_[&box] = widget;
+  tabOrder_.emplace_back(box.layout.TabIndex, widget);
+  // The toolkit changes the Value first, then raises the array's Click with the member's index.
+  connect(widget, &QCheckBox::clicked, this, [this, &box, index](bool checked) {
+    box.Value = checked ? 1 : 0;
+    if (index >= 0) Raise([this, index] { form_.Check_Click(static_cast<std::int16_t>(index)); });
+  });
+  box.SetChangeHandler([widget, &box] { widget->setChecked(box.Value == 1); });
+  widget->setChecked(box.Value == 1);
+}
+
+void LessonWindow::AddTextBox(toolkit::TextBox& box) {
+  auto* widget = new QLineEdit(this);
+  widget->setFont(LayoutFont(box.layout.font));
+  widget->setAlignment(Qt::AlignCenter);
+  widgets_[&box] = widget;
+  tabOrder_.emplace_back(box.layout.TabIndex, widget);
+  connect(widget, &QLineEdit::textEdited, this, [&box](const QString& text) { box.Text = text.toStdString(); });
+  const auto sync = [widget, &box] {
+    widget->setGeometry(ToWholePixels(box.Left), ToWholePixels(box.Top), ToWholePixels(box.layout.rect.Width),
+                        ToWholePixels(box.Height));
+    const QString text = QString::fromStdString(box.Text);
+    if (widget->text() != text) widget->setText(text);  // leaves a learner's cursor alone
+  };
+  box.SetChangeHandler(sync);
+  sync();
+}
+
+void LessonWindow::Watch(const Lightweight& control) {
+  const toolkit::Control* base = std::visit([](auto* c) -> const toolkit::Control* { return c; }, control);
+  painted_[base] = painter_.Bounds(control);
+  const_cast<toolkit::Control*>(base)->SetChangeHandler([this, control, base] {
+    QRect& last = painted_[base];
+    const QRect now = painter_.Bounds(control);
+    update(last);
+    update(now);
+    last = now;
+  });
+}
+
+// Tab order by tab index; where neighbours overlap, the higher tab index lies in front.
+void LessonWindow::OrderWindowedControls() {
+  std::sort(tabOrder_.begin(), tabOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < tabOrder_.size(); ++i) {
+    tabOrder_[i].second->raise();
+    if (i > 0) setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+  }
+}
+
+QPushButton* LessonWindow::WidgetOf(const toolkit::CommandButton& button) const {
+  return static_cast<QPushButton*>(widgets_.at(&button));
+}
+QCheckBox* LessonWindow::WidgetOf(const toolkit::CheckBox& box) const {
+  return static_cast<QCheckBox*>(widgets_.at(&box));
+}
+QLineEdit* LessonWindow::WidgetOf(const toolkit::TextBox& box) const {
+  return static_cast<QLineEdit*>(widgets_.at(&box));
+}
+
+void LessonWindow::SyncButton(const toolkit::CommandButton& button) {
+  QPushButton* widget = WidgetOf(button);
+  widget->setText(QString::fromStdString(button.Caption));
+  const bool enabled = IsTrue(button.Enabled);
+  const bool visible = IsTrue(button.Visible);
+  if ((!enabled || !visible) && focusWidget() == widget) ParkFocus(widget);
+  widget->setEnabled(enabled);
+  widget->setVisible(visible);
+  if (enabled && visible) RestoreFocus(widget);
+}
+
+// Qt would pass the focus of a disabled or hidden button on to the next control in the tab order,
+// which is the Exit button after the first start button: the next Space would end the lesson.
+// Instead the focus goes back to an earlier parked button that can take it, or rests on the window.
+void LessonWindow::ParkFocus(QWidget* leaving) {
+  parkedFocus_.removeAll(leaving);
+  parkedFocus_.removeAll(nullptr);
+  QWidget* earlier = nullptr;
+  for (auto it = parkedFocus_.crbegin(); it != parkedFocus_.crend(); ++it) {
+    if ((*it)->isEnabled() && !(*it)->isHidden()) {
+      earlier = *it;
+      break;
+    }
+  }
+  if (earlier) {
+    parkedFocus_.removeAll(earlier);
+    earlier->setFocus(Qt::OtherFocusReason);
+  } else {
+    setFocus(Qt::OtherFocusReason);
+  }
+  parkedFocus_.append(leaving);
+}
+
+// A parked button that can take the focus again gets it back, unless the learner moved it meanwhile.
+void LessonWindow::RestoreFocus(QWidget* back) {
+  if (!parkedFocus_.contains(back)) return;
+  if (focusWidget() != this && focusWidget() != nullptr) return;
+  parkedFocus_.removeAll(back);
+  back->setFocus(Qt::OtherFocusReason);
+}
+
+void LessonWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter_.Paint(painter);
+}
+
+// Closing the window during a ride ends the program as the Exit button does; otherwise it simply closes.
+void LessonWindow::closeEvent(QCloseEvent* event) {
+  if (HandlerRunning()) toolkit_.EndProgram();
+  event->accept();
+}
+
+}  // namespace binding

@@ -1,0 +1,72 @@
+// The Qt window that shows Form1: widgets for its windowed controls, its own surface for the rest,
+// and its events passed on to Form1's handlers.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+
+#include "window/binding/pictures.h"
+#include "window/binding/scene_painter.h"
+
+class Form1;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace toolkit {
+class CheckBox;
+class CommandButton;
+class Control;
+class TextBox;
+class Toolkit;
+}  // namespace toolkit
+
+namespace binding {
+
+class LessonWindow : public QWidget {
+ public:
+  LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* parent = nullptr);
+  ~LessonWindow() override;
+
+  // Raises Load, then shows the window with the first button focused.
+  void Open();
+
+  [[nodiscard]] QPushButton* WidgetOf(const toolkit::CommandButton& button) const;
+  [[nodiscard]] QCheckBox* WidgetOf(const toolkit::CheckBox& box) const;
+  [[nodiscard]] QLineEdit* WidgetOf(const toolkit::TextBox& box) const;
+  // True while one of Form1's handlers is running, a ride among them.
+  [[nodiscard]] bool HandlerRunning() const { return handlersRunning_ > 0; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  template <typename Handler>
+  void Raise(Handler&& handler);
+
+  void AddButton(toolkit::CommandButton& button, void (Form1::*click)());
+  void AddCheckBox(toolkit::CheckBox& box, int index);
+  void AddTextBox(toolkit::TextBox& box);
+  void Watch(const Lightweight& control);
+  void OrderWindowedControls();
+
+  void SyncButton(const toolkit::CommandButton& button);
+  void ParkFocus(QWidget* leaving);
+  void RestoreFocus(QWidget* back);
+
+  Form1& form_;
+  toolkit::Toolkit& toolkit_;
+  Pictures pictures_;
+  ScenePainter painter_;
+  std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
+  std::unordered_map<const toolkit::Control*, QRect> painted_;
+  std::vector<std::pair<int, QWidget*>> tabOrder_;
+  QList<QPointer<QWidget>> parkedFocus_;  // controls that lost the focus by being disabled or hidden
+  int handlersRunning_ = 0;
+};
+
+}  // namespace binding

@@ -1,0 +1,20 @@
+// The lesson program: one window, opened at rest.
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "window/binding/lesson_window.h"
+#include "window/binding/look.h"
+#include "window/binding/qt_toolkit.h"
+#include "window/form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);  // Qt's own arguments pass through; the lesson takes none
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  binding::InstallFontSubstitutes();
+
+  binding::QtToolkit toolkit;
+  Form1 form(toolkit);
+  binding::LessonWindow window(form, toolkit);
+  window.Open();
+  return QApplication::exec();
+}

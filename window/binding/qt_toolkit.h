@@ -1,0 +1,28 @@
+// The lesson's toolkit calls served by Qt: event processing, the end of the program, the tick count.
+#pragma once
+
+#include <functional>
+
+#include "window/toolkit.h"
+
+namespace binding {
+
+class QtToolkit final : public toolkit::Toolkit {
+ public:
+  using TickSource = std::function<std::uint32_t()>;
+  explicit QtToolkit(TickSource ticks);
+  QtToolkit();
+
+  void ProcessPendingEvents() override;
+  void ProcessPendingEventsOrWait() override;
+  [[noreturn]] void EndProgram() override;
+  [[nodiscard]] std::uint32_t GetTickCount() override { return ticks_(); }
+
+ private:
+  TickSource ticks_;
+};
+
+// Milliseconds of the monotonic clock, which counts from system start, truncated to 32 bits.
+[[nodiscard]] std::uint32_t SystemTickCount();
+
+}  // namespace binding

@@ -1,0 +1,65 @@
+// The lesson window Form1: its controls, named as the window names them, and its event handlers.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "window/controls.h"
+#include "window/layout.h"
+
+namespace toolkit {
+class Toolkit;
+}
+
+namespace detail {
+template <typename T, typename L, std::size_t N, std::size_t... I>
+std::array<T, N> MakeArray(const std::array<L, N>& layouts, std::index_sequence<I...>) {
+  return {T{layouts[I]}...};
+}
+}  // namespace detail
+
+// Builds a control array from its members' layouts.
+template <typename T, typename L, std::size_t N>
+std::array<T, N> MakeControlArray(const std::array<L, N>& layouts) {
+  return detail::MakeArray<T>(layouts, std::make_index_sequence<N>{});
+}
+
+class Form1 : public toolkit::Window {
+ public:
+  explicit Form1(toolkit::Toolkit& toolkit) : Window(layout::Form1), toolkit_(toolkit) {}
+
+  // Events raised by the toolkit.
+  void Form_Load();
+  void Cmdスタート_Click();
+  void Cmd順次_Click();
+  void Cmd次_Click();
+  void Cmd終了_Click();
+  void Check_Click(std::int16_t Index);
+
+  toolkit::CommandButton Cmdスタート{layout::Cmdスタート};
+  toolkit::CommandButton Cmd順次{layout::Cmd順次};
+  toolkit::CommandButton Cmd次{layout::Cmd次};
+  toolkit::CommandButton Cmd終了{layout::Cmd終了};
+  std::array<toolkit::CheckBox, 6> Check = MakeControlArray<toolkit::CheckBox>(layout::Check);
+  toolkit::CheckBox Check1{layout::Check1};
+  std::array<toolkit::TextBox, 2> Text1 = MakeControlArray<toolkit::TextBox>(layout::Text1);
+  toolkit::Label Label4{layout::Label4};
+  toolkit::Label Label2{layout::Label2};
+  toolkit::Label Label3{layout::Label3};
+  toolkit::Label Label1{layout::Label1};
+  std::array<toolkit::Image, 6> hito = MakeControlArray<toolkit::Image>(layout::hito);
+  toolkit::Line Line1{layout::Line1};
+  toolkit::Line Line2{layout::Line2};
+  toolkit::Line Line3{layout::Line3};
+
+ private:
+  void ResetScene();
+  void Rearm();
+  void WaitTicks(std::int32_t ms);
+  void WaitForNext();
+
+  toolkit::Toolkit& toolkit_;
+  std::int16_t NextFlag = 0;  // set by Cmd次, cleared by the stepwise run
+};
