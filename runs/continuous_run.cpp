@@ -2,6 +2,7 @@
 #include "ride/overlay.h"
 #include "ride/ride_math.h"
 #include "ride/rider.h"
+#include "runs/wait_ticks.h"
 #include "window/form1.h"
 #include "window/toolkit.h"
 
@@ -40,14 +41,4 @@ void Form1::Cmdスタート_Click() {
   Cmd順次.Enabled = kTrue;
 }
 
-// A busy wait on the tick count that keeps the window alive. The elapsed ticks are an unsigned
-// 32-bit difference, so the wrap of the count does not disturb a wait.
-void Form1::WaitTicks(std::int32_t ms) {
-  if (ms <= 0) return;
-  const std::uint32_t start = toolkit_.GetTickCount();
-  std::uint32_t now = start;
-  while (now - start < static_cast<std::uint32_t>(ms)) {
-    now = toolkit_.GetTickCount();
-    toolkit_.ProcessPendingEvents();
-  }
-}
+void Form1::WaitTicks(std::int32_t ms) { runs::WaitTicks(toolkit_, ms); }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/named_case.h"
+
 #include <cmath>
 #include <string>
 
@@ -107,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"H_stepwise_first_step", 2, 407, RunKind::Stepwise, 1, {kMarkX407, 6220, kMarkX407, 6169.64f}},
         LineCase{"minus_H_stepwise_keeps_the_mark", 3, 407, RunKind::Stepwise, 2, {kMarkX407, 3350, kMarkX407, kMarkY407}},
         LineCase{"W_stepwise_keeps_the_mark", 0, 407, RunKind::Stepwise, 1, {4100, kMarkY407, kMarkX407, kMarkY407}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST_F(OverlayTest, LastFrameLeavesShortRemainders) {
   Tick({1});
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"first_step", 407, RunKind::Stepwise, "20", "480"},
                     NumberCase{"step_of_second_2", 432, RunKind::Stepwise, "40", "460"},
                     NumberCase{"last_frame", 1007, RunKind::Continuous, "500", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST_F(OverlayTest, NumberBoxStandsAQuarterHeightAboveTheLineMiddle) {
   Tick({2});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/named_case.h"
+
 #include <array>
 #include <string>
 
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectorCase{"untick_keeps_partner", {0, 0, 0, 0, 1, 1}, 4, {0, 0, 0, 0, 0, 1}},
         // Boxes set by the program raise no Click, so two pairs can stand before a click.
         SelectorCase{"untick_clears_other_pairs_too", {1, 0, 1, 0, 0, 0}, 0, {0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST(QuantitySelectorIndex, OutOfRangeChangesNothing) {
   ScriptedToolkit toolkit;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/named_case.h"
+
 #include <cmath>
 #include <string>
 
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TieCase{"counter_446_n25_is_2", 446, 2}, TieCase{"counter_447_is_3", 447, 3},
                     TieCase{"counter_995_n245_is_24", 995, 24}, TieCase{"counter_996_n245_is_24", 996, 24},
                     TieCase{"counter_997_last_second", 997, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 struct TopCase {
   const char* name;
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TopCase{"end_of_offset_60_869", 869, 2293}, TopCase{"offset_45_870", 870, 2273},
                     TopCase{"last_of_second_24_996", 996, 1698}, TopCase{"second_25_997", 997, 1718},
                     TopCase{"last_frame_1007", 1007, 1673}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST(SecondsOfStep, StepsShowSeconds1To25AtTheContinuousPlaces) {
   std::int32_t expected = 1;
