@@ -1,6 +1,7 @@
 // Paints the graphical command button itself, so that no desktop style tints its colour.
 #include "window/binding/graphical_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -58,6 +59,14 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     option.backgroundColor = face_;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
   }
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 }  // namespace binding

@@ -12,6 +12,8 @@ class GraphicalButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Enter presses the focused button, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QColor face_;
