@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);  // Qt's own arguments pass through; the lesson takes none
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.rovanel.EscalatorLesson"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   binding::InstallFontSubstitutes();
 
