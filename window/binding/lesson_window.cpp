@@ -14,6 +14,7 @@
 #include "window/binding/look.h"
 #include "window/binding/twips.h"
 #include "window/form1.h"
+#include "window/scene_description.h"
 #include "window/toolkit.h"
 
 namespace binding {
@@ -49,7 +50,28 @@ LessonWindow::LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* pare
   AddCheckBox(form.Check1, -1);
   for (toolkit::TextBox& box : form.Text1) AddTextBox(box);
   for (const Lightweight& control : BackToFront(form)) Watch(control);
+  scene_ = AddAccessibleElement(rect());
+  scene_->setAccessibleName(QString::fromStdString(scene::SceneName()));
+  timeDisplay_ = AddAccessibleElement(ToPixelRect(form.Label3.layout.rect));
+  WidgetOf(form.Text1[0])->setAccessibleDescription(QStringLiteral("上がった高さ（cm）"));
+  WidgetOf(form.Text1[1])->setAccessibleDescription(QStringLiteral("残りの高さ（cm）"));
   OrderWindowedControls();
+}
+
+// An element that paints nothing and takes no input: it only carries a name and a description.
+QWidget* LessonWindow::AddAccessibleElement(const QRect& where) {
+  auto* element = new QWidget(this);
+  element->setGeometry(where);
+  element->setAttribute(Qt::WA_TransparentForMouseEvents);
+  element->setFocusPolicy(Qt::NoFocus);
+  element->lower();
+  return element;
+}
+
+void LessonWindow::DescribeScene() {
+  timeDisplay_->setAccessibleName(QString::fromStdString(scene::TimeDisplayName(form_)));
+  scene_->setAccessibleDescription(QString::fromStdString(scene::SceneDescription(form_)));
+  for (const toolkit::TextBox& box : form_.Text1) WidgetOf(box)->setAccessibleName(QString::fromStdString(box.Text));
 }
 
 LessonWindow::~LessonWindow() {
@@ -63,11 +85,11 @@ template <typename Handler>
 void LessonWindow::Raise(Handler&& handler) {
   ++handlersRunning_;
   handler();
-  --handlersRunning_;
+  if (--handlersRunning_ == 0) DescribeScene();
 }
 
 void LessonWindow::Open() {
-  Raise([this] { form_.Form_Load(); });
+  Raise([this] { form_.Form_Load(); });  // describes the scene at rest
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -98,6 +120,7 @@ void LessonWindow::AddCheckBox(toolkit::CheckBox& box, int index) {
   widget->setBackgroundRole(QPalette::Window);
   widget->setForegroundRole(QPalette::WindowText);
   widget->setAutoFillBackground(true);
+  widget->setAccessibleName(widget->text());
   widgets_[&box] = widget;
   tabOrder_.emplace_back(box.layout.TabIndex, widget);
   // The toolkit changes the Value first, then raises the array's Click with the member's index.
@@ -160,6 +183,7 @@ QLineEdit* LessonWindow::WidgetOf(const toolkit::TextBox& box) const {
 void LessonWindow::SyncButton(const toolkit::CommandButton& button) {
   QPushButton* widget = WidgetOf(button);
   widget->setText(QString::fromStdString(button.Caption));
+  widget->setAccessibleName(widget->text());
   const bool enabled = IsTrue(button.Enabled);
   const bool visible = IsTrue(button.Visible);
   if ((!enabled || !visible) && focusWidget() == widget) ParkFocus(widget);

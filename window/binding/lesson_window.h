@@ -39,6 +39,11 @@ class LessonWindow : public QWidget {
   [[nodiscard]] QLineEdit* WidgetOf(const toolkit::TextBox& box) const;
   // True while one of Form1's handlers is running, a ride among them.
   [[nodiscard]] bool HandlerRunning() const { return handlersRunning_ > 0; }
+  // Tells assistive technology where the rider stands and what the time display reads. Called when the
+  // lesson waits for the learner (at rest, at a stop of the stepwise ride, after a ride), not per frame.
+  void DescribeScene();
+  [[nodiscard]] QWidget* SceneElement() const { return scene_; }
+  [[nodiscard]] QWidget* TimeDisplayElement() const { return timeDisplay_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,6 +58,7 @@ class LessonWindow : public QWidget {
   void AddTextBox(toolkit::TextBox& box);
   void Watch(const Lightweight& control);
   void OrderWindowedControls();
+  QWidget* AddAccessibleElement(const QRect& where);
 
   void SyncButton(const toolkit::CommandButton& button);
   void ParkFocus(QWidget* leaving);
@@ -66,6 +72,8 @@ class LessonWindow : public QWidget {
   std::unordered_map<const toolkit::Control*, QRect> painted_;
   std::vector<std::pair<int, QWidget*>> tabOrder_;
   QList<QPointer<QWidget>> parkedFocus_;  // controls that lost the focus by being disabled or hidden
+  QWidget* scene_ = nullptr;        // the picture, as one element for assistive technology
+  QWidget* timeDisplay_ = nullptr;  // the painted time display, likewise
   int handlersRunning_ = 0;
 };
 

@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
   binding::QtToolkit toolkit;
   Form1 form(toolkit);
   binding::LessonWindow window(form, toolkit);
+  toolkit.SetBeforeWaiting([&window] { window.DescribeScene(); });
   window.Open();
   return QApplication::exec();
 }

@@ -23,6 +23,7 @@ QtToolkit::QtToolkit() : QtToolkit(SystemTickCount) {}
 void QtToolkit::ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtToolkit::ProcessPendingEventsOrWait() {
+  if (beforeWaiting_) beforeWaiting_();
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

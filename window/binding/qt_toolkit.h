@@ -18,8 +18,12 @@ class QtToolkit final : public toolkit::Toolkit {
   [[noreturn]] void EndProgram() override;
   [[nodiscard]] std::uint32_t GetTickCount() override { return ticks_(); }
 
+  // Runs before the lesson blocks waiting for the learner's next event.
+  void SetBeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
+
  private:
   TickSource ticks_;
+  std::function<void()> beforeWaiting_;
 };
 
 // Milliseconds of the monotonic clock, which counts from system start, truncated to 32 bits.
