@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/qt_printers.h"
 #include "tests/support/scripted_toolkit.h"
 #include "window/binding/lesson_window.h"
 

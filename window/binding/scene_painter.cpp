@@ -67,6 +67,8 @@ QRect ScenePainter::Bounds(const Lightweight& control) const {
 }
 
 void ScenePainter::Paint(QPainter& painter) const {
+  // Between 1 and 2 device pixels per pixel the 2x pictures are drawn reduced, not the 1x ones enlarged.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(QPointF(0, 0), pictures_.background());
   for (const Lightweight& control : order_) {
     std::visit(Overloaded{
