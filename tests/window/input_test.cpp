@@ -1,6 +1,7 @@
 // The learner's clicks and keys through the binding: which reach the handlers, and where the focus goes.
 #include <QTest>
 
+#include "tests/support/throwing_through_qt.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -104,7 +105,10 @@ TEST_F(Input, ClosingAtRestClosesWithoutEndingFromAHandler) {
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(Input, ClosingDuringARideEndsTheProgram) {
+// Its window is made while the leak checker looks away, as the skipped unwinding strands Qt's own references.
+class InputEndedMidRide : private ThrowingThroughQt, public WindowFixture {};
+
+TEST_F(InputEndedMidRide, ClosingDuringARideEndsTheProgram) {
   toolkit.onPass = [&] {
     if (form.Label3.Caption.get() == " 3 ") window.close();
   };

@@ -14,6 +14,7 @@
 
 #include "ride/ride_math.h"
 #include "tests/support/scripted_toolkit.h"
+#include "tests/support/throwing_through_qt.h"
 #include "window/binding/lesson_window.h"
 
 namespace {
@@ -166,6 +167,7 @@ std::vector<unsigned> Seeds() {
 }
 
 TEST(RandomUse, InvariantsHoldWhateverIsClicked) {
+  const testing_support::ThrowingThroughQt unwinding;  // each press of Exit ends a lesson that way
   for (unsigned seed : Seeds()) {
     RandomLearner use(seed);
     use.Run(2000);

@@ -42,10 +42,10 @@ LessonWindow::LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* pare
   setAttribute(Qt::WA_OpaquePaintEvent);  // the background covers every pixel
   form.SetChangeHandler([this] { setWindowTitle(QString::fromStdString(form_.Caption)); });
 
-  AddButton(form.Cmdスタート, &Form1::Cmdスタート_Click);
-  AddButton(form.Cmd順次, &Form1::Cmd順次_Click);
-  AddButton(form.Cmd次, &Form1::Cmd次_Click);
-  AddButton(form.Cmd終了, &Form1::Cmd終了_Click);
+  AddButton(form.Cmdスタート, [&form] { form.Cmdスタート_Click(); });
+  AddButton(form.Cmd順次, [&form] { form.Cmd順次_Click(); });
+  AddButton(form.Cmd次, [&form] { form.Cmd次_Click(); });
+  AddButton(form.Cmd終了, [&form] { form.Cmd終了_Click(); });
   for (std::size_t i = 0; i < form.Check.size(); ++i) AddCheckBox(form.Check[i], static_cast<int>(i));
   AddCheckBox(form.Check1, -1);
   for (toolkit::TextBox& box : form.Text1) AddTextBox(box);
@@ -98,13 +98,13 @@ void LessonWindow::Open() {
   activateWindow();
 }
 
-void LessonWindow::AddButton(toolkit::CommandButton& button, void (Form1::*click)()) {
+void LessonWindow::AddButton(toolkit::CommandButton& button, std::function<void()> click) {
   auto* widget = new GraphicalButton(ToQColor(button.layout.BackColor), this);
   widget->setGeometry(ToPixelRect(button.layout.rect));
   widget->setFont(LayoutFont(button.layout.font));
   widgets_[&button] = widget;
   tabOrder_.emplace_back(button.layout.TabIndex, widget);
-  connect(widget, &QPushButton::clicked, this, [this, click] { Raise([this, click] { (form_.*click)(); }); });
+  connect(widget, &QPushButton::clicked, this, [this, click = std::move(click)] { Raise(click); });
   button.SetChangeHandler([this, &button] { SyncButton(button); });
   SyncButton(button);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -53,7 +54,7 @@ class LessonWindow : public QWidget {
   template <typename Handler>
   void Raise(Handler&& handler);
 
-  void AddButton(toolkit::CommandButton& button, void (Form1::*click)());
+  void AddButton(toolkit::CommandButton& button, std::function<void()> click);
   void AddCheckBox(toolkit::CheckBox& box, int index);
   void AddTextBox(toolkit::TextBox& box);
   void Watch(const Lightweight& control);
