@@ -2,14 +2,12 @@
 // layout, the rider and lines at their places, and the pictures drawn from their 2x versions.
 #include <QApplication>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_toolkit.h"
 #include "window/binding/lesson_window.h"
-#include "window/binding/look.h"
 
 namespace {
 
@@ -84,12 +82,3 @@ TEST_F(ScaledScreen, CaptionsAreRenderedAtTheDeviceResolution) {
 }
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  binding::InstallFontSubstitutes();
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -1,4 +1,4 @@
-// Runs the binding's tests inside one headless QApplication, set up as the program sets itself up.
+// Runs a test program of the binding inside one headless QApplication, set up as the lesson sets itself up.
 #include <QApplication>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
