@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Makes the screenshots under docs/ from the built lesson, each in its own X server.
+# usage: scripts/make-screenshots.sh [BINARY]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+binary=${1:-build/escalator-lesson}
+shot=scripts/screenshot.sh
+next_times() { for _ in $(seq "$1"); do printf 'click 36 124 sleep 0.15 '; done; }
+
+"$shot" "$binary" docs/window.png 1
+"$shot" "$binary" docs/window@2x.png 2
+# A whole continuous ride with the width covered and still to cover.
+"$shot" "$binary" docs/ride-width.png 1 click 36 448 click 100 448 click 68 28 sleep 8
+# The stepwise ride stopped at second 10 with the heights and their centimetres.
+# shellcheck disable=SC2046
+"$shot" "$binary" docs/stepwise-height.png 1 click 180 448 click 244 448 click 336 436 click 68 76 sleep 0.3 \
+  $(next_times 9)
+# The stepwise ride stopped at second 16 with the distance along the slope.
+# shellcheck disable=SC2046
+"$shot" "$binary" docs/stepwise-slope.png 1 click 436 448 click 500 448 click 68 76 sleep 0.3 $(next_times 15)
+echo "screenshots written to docs/"
