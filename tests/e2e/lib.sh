@@ -1,0 +1,363 @@
+# Shared helpers of the end-to-end tests: a private X server, the lesson program in it, clicks, keys, screenshots.
+# Sourced by each test script; every wait has a deadline, and the trap removes the server and the program.
+
+set -Eeuo pipefail
+
+# The program's geometry, client-area pixels.
+readonly CLIENT_W=800 CLIENT_H=479
+readonly SCREEN_W=1024 SCREEN_H=768
+
+# Centres and boxes of the controls (x y w h), client-area pixels.
+readonly BOX_START="8 8 121 41"
+readonly BOX_STEPWISE="8 56 121 41"
+readonly BOX_NEXT="8 104 57 41"
+readonly BOX_EXIT="720 432 73 41"
+readonly BOX_TIME="384 8 73 33"
+readonly BOX_W="8 424 57 49" BOX_MINUS_W="64 424 73 49"
+readonly BOX_H="152 424 57 49" BOX_MINUS_H="208 424 73 49"
+readonly BOX_L="408 424 57 49" BOX_MINUS_L="464 424 73 49"
+# The rider picture: at rest, and where both rides leave it (pose 5).
+readonly RIDER_REST="247 300 50 64"
+readonly RIDER_END="671 112 50 64"
+
+E2E_NAME=$(basename "$0" .sh)
+E2E_BIN=${1:?usage: $0 path/to/escalator-lesson path/to/assets}
+E2E_ASSETS=${2:?usage: $0 path/to/escalator-lesson path/to/assets}
+E2E_TMP=$(mktemp -d "${PWD}/${E2E_NAME}.XXXXXX")
+E2E_OK=0
+XVFB_PID=""
+APP_PID=""
+WIN=""
+ORIGIN_X=0
+ORIGIN_Y=0
+
+log() { printf '[%s %s] %s\n' "$E2E_NAME" "$(date +%H:%M:%S.%N | cut -c1-12)" "$*"; }
+
+fail() {
+  log "FAIL: $*"
+  exit 1
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+stop_pid() {
+  local pid=$1
+  [[ -n "$pid" ]] || return 0
+  kill -0 "$pid" 2>/dev/null || return 0
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+  stop_pid "$APP_PID"
+  stop_pid "$XVFB_PID"
+  if [[ "$E2E_OK" == 1 && -z "${E2E_KEEP:-}" ]]; then
+    rm -rf "$E2E_TMP"
+  else
+    log "screenshots and logs kept in $E2E_TMP"
+  fi
+}
+trap cleanup EXIT
+trap 'log "FAIL: unexpected failure of \"$BASH_COMMAND\" (line $LINENO)"' ERR
+trap 'exit 130' INT TERM
+
+pass() {
+  E2E_OK=1
+  log "PASS"
+  exit 0
+}
+
+# Starts Xvfb on a display number it picks itself, so that tests running side by side never share one.
+start_x() {
+  local fifo_file="$E2E_TMP/display"
+  : >"$fifo_file"
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset 3>"$fifo_file" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local deadline=$(($(now_ms) + 20000))
+  until grep -q '^[0-9]\+$' "$fifo_file" 2>/dev/null; do
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$E2E_TMP/xvfb.log")"
+    (($(now_ms) < deadline)) || fail "Xvfb gave no display number within 20 s"
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -1 "$fifo_file")"
+  # The program sees only this server and its own runtime directory.
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
+  log "X server $DISPLAY (pid $XVFB_PID)"
+}
+
+# Starts the program and waits until its window is mapped and painted; sets APP_PID, WIN, ORIGIN_X, ORIGIN_Y.
+start_app() {
+  "$E2E_BIN" >"$E2E_TMP/app.log" 2>&1 &
+  APP_PID=$!
+  WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
+  [[ -n "$WIN" ]] || fail "no visible window named Rovanel within 20 s"
+  local info
+  info=$(xwininfo -id "$WIN")
+  ORIGIN_X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+  ORIGIN_Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  # Painted: the start button shows its light orange face.
+  wait_until 20000 "the first paint" box_has "$BOX_START" lightorange 2000
+  log "window $WIN at $ORIGIN_X,$ORIGIN_Y (pid $APP_PID)"
+}
+
+# Restarts the program in the same X server.
+restart_app() {
+  stop_pid "$APP_PID"
+  APP_PID=""
+  for _ in $(seq 100); do xdotool search --name Rovanel >/dev/null 2>&1 || break; sleep 0.05; done
+  start_app
+}
+
+box_centre() {
+  local x y w h
+  read -r x y w h <<<"$1"
+  echo $((x + w / 2)) $((y + h / 2))
+}
+
+# Clicks with the left button at client-area coordinates.
+click_at() {
+  local x=$((ORIGIN_X + $1)) y=$((ORIGIN_Y + $2)) X Y
+  # mousemove --sync waits for a motion, which never comes when the pointer is already there.
+  eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+  if [[ "$X" != "$x" || "$Y" != "$y" ]]; then
+    xdotool mousemove --sync "$x" "$y"
+  fi
+  xdotool click 1
+}
+
+click_box() {
+  # shellcheck disable=SC2046
+  click_at $(box_centre "$1")
+}
+
+# Sends a key to whatever has the keyboard focus, as a learner's keyboard would.
+press_key() {
+  xdotool key "$1"
+}
+
+# Grabs the screen and cuts out the client area; prints the file name.
+shot() {
+  # Runs in command substitutions, so the count lives in a file.
+  local seq
+  seq=$(($(cat "$E2E_TMP/shots" 2>/dev/null || echo 0) + 1))
+  echo "$seq" >"$E2E_TMP/shots"
+  local name="$E2E_TMP/shot$(printf %03d "$seq")${1:+-$1}.png"
+  import -window root "$E2E_TMP/root.png"
+  /usr/bin/convert "$E2E_TMP/root.png" -crop "${CLIENT_W}x${CLIENT_H}+${ORIGIN_X}+${ORIGIN_Y}" +repage \
+    -type TrueColor "PNG24:$name"
+  echo "$name"
+}
+
+# Prints "x y r g b" for each pixel of the box "x y w h" of a screenshot, client-area coordinates.
+pixels() {
+  local file=$1 x y w h
+  read -r x y w h <<<"$2"
+  /usr/bin/convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- |
+    od -An -v -tu1 -w3 |
+    awk -v x0="$x" -v y0="$y" -v w="$w" '{ n = NR - 1; print x0 + n % w, y0 + int(n / w), $1, $2, $3 }'
+}
+
+# The awk test of a named colour, on fields r g b ($3 $4 $5 of pixels' lines).
+readonly COLOUR_AWK='
+function near(r, g, b, R, G, B) { return (r - R) ^ 2 <= 400 && (g - G) ^ 2 <= 400 && (b - B) ^ 2 <= 400 }
+function is(name, r, g, b) {
+  if (name == "magenta") return near(r, g, b, 255, 0, 255)
+  if (name == "green") return near(r, g, b, 0, 255, 0)
+  if (name == "cyan") return near(r, g, b, 0, 255, 255)
+  if (name == "yellow") return near(r, g, b, 255, 255, 0)
+  if (name == "lightorange") return near(r, g, b, 255, 192, 128)
+  if (name == "lightcyan") return near(r, g, b, 128, 255, 255)
+  if (name == "teal") return near(r, g, b, 0, 128, 128)
+  if (name == "dark") return r < 64 && g < 64 && b < 64
+  if (name == "line") return is("magenta", r, g, b) || is("green", r, g, b) || is("cyan", r, g, b)
+  print "unknown colour " name > "/dev/stderr"; exit 2
+}'
+
+# Number of pixels of a colour in a box of a screenshot.
+count_colour() {
+  pixels "$1" "$2" | awk -v c="$3" "$COLOUR_AWK"' is(c, $3, $4, $5) { n++ } END { print n + 0 }'
+}
+
+# True when at least min pixels of the box, in a fresh screenshot, have the colour.
+box_has() {
+  local file n
+  file=$(shot)
+  n=$(count_colour "$file" "$1" "$2")
+  ((n >= $3))
+}
+
+box_lacks() {
+  local file n
+  file=$(shot)
+  n=$(count_colour "$file" "$1" "$2")
+  ((n == 0))
+}
+
+# Polls a condition (a command) until it holds or the deadline passes.
+wait_until() {
+  local limit_ms=$1 what=$2
+  shift 2
+  local deadline=$(($(now_ms) + limit_ms))
+  until "$@"; do
+    (($(now_ms) < deadline)) || fail "timed out after ${limit_ms} ms waiting for $what"
+    sleep 0.1
+  done
+}
+
+# The interior of a button, inside its edges and focus frame.
+inner_box() {
+  local x y w h
+  read -r x y w h <<<"$1"
+  echo $((x + 6)) $((y + 6)) $((w - 12)) $((h - 12))
+}
+
+# An enabled graphical button draws its caption black; a disabled one draws it engraved in white and grey.
+button_enabled() { box_has "$(inner_box "$1")" dark 20; }
+button_disabled() { box_lacks "$(inner_box "$1")" dark; }
+
+# True when the process has ended (a zombie counts: it runs no more code).
+app_ended() {
+  local state
+  state=$(awk '{print $3}' "/proc/$APP_PID/stat" 2>/dev/null) || return 0
+  [[ -z "$state" || "$state" == Z || "$state" == X ]]
+}
+
+# Waits at most limit_ms for the program to end and checks it ended with status 0.
+expect_exit_zero_within() {
+  local limit_ms=$1 start=$2
+  local deadline=$((start + limit_ms))
+  until app_ended; do
+    (($(now_ms) < deadline)) || fail "the program was still running ${limit_ms} ms after the exit request"
+    sleep 0.01
+  done
+  local took=$(($(now_ms) - start)) status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  ((status == 0)) || fail "the program ended with status $status, not 0"
+  log "ended with status 0 after ${took} ms"
+}
+
+# True when the program still runs.
+app_running() { ! app_ended; }
+
+# Mean absolute difference, 0..255, between a box of a screenshot and a picture file of the same size.
+picture_difference() {
+  local file=$1 picture=$3 x y w h
+  read -r x y w h <<<"$2"
+  /usr/bin/convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -colorspace sRGB -type TrueColor \
+    \( "$picture" -colorspace sRGB -type TrueColor \) -compose difference -composite -colorspace gray \
+    -format '%[fx:round(mean*255)]' info:
+}
+
+# The background picture's pixels under a box, as a file.
+background_under() {
+  local box=$1 out=$2 x y w h
+  read -r x y w h <<<"$box"
+  /usr/bin/convert "$E2E_ASSETS/background.jpg" -crop "${w}x${h}+${x}+${y}" +repage "$out"
+}
+
+# Fails unless the screenshot shows the picture at the box. Decidable only where the picture differs from the
+# background behind it: while the pictures are placeholders it says so and checks nothing.
+expect_picture_at() {
+  local file=$1 box=$2 picture=$3 what=$4 behind="$E2E_TMP/behind.png" contrast off w h
+  read -r _ _ w h <<<"$box"
+  background_under "$box" "$behind"
+  contrast=$(picture_difference "$behind" "0 0 $w $h" "$picture")
+  if ((contrast < 8)); then
+    log "NOTE: $(basename "$picture") looks like the background at ($box) (difference $contrast): $what not visible"
+    return 0
+  fi
+  off=$(picture_difference "$file" "$box" "$picture")
+  ((off <= 4)) || fail "$what: the screen differs from $(basename "$picture") by $off (from the background by $contrast)"
+}
+
+# Fails unless the box shows the plain background picture (nothing painted over it there).
+expect_background_at() {
+  local file=$1 box=$2 what=$3 behind="$E2E_TMP/behind-plain.png" off
+  background_under "$box" "$behind"
+  off=$(picture_difference "$file" "$box" "$behind")
+  ((off <= 4)) || fail "$what: the screen differs from the background picture by $off"
+}
+
+# The rider after a ride: pose 5 at the end place, and the part of the foot given (clear of lines) empty,
+# which is decidable only where pose 0 differs from the background.
+expect_rider_at_end() {
+  local file=$1 foot=$2 x y w h
+  expect_picture_at "$file" "$RIDER_END" "$E2E_ASSETS/hito5.jpg" "the rider at the end place"
+  read -r x y w h <<<"$foot"
+  local rx ry
+  read -r rx ry _ _ <<<"$RIDER_REST"
+  background_under "$foot" "$E2E_TMP/foot.png"
+  /usr/bin/convert "$E2E_ASSETS/hito0.jpg" -crop "${w}x${h}+$((x - rx))+$((y - ry))" +repage "$E2E_TMP/foot-pose0.png"
+  if (($(picture_difference "$E2E_TMP/foot.png" "0 0 $w $h" "$E2E_TMP/foot-pose0.png") >= 8)); then
+    expect_background_at "$file" "$foot" "the foot of the escalator after the ride"
+  fi
+}
+
+# The rider at rest: pose 0 at the foot.
+expect_rider_at_rest() {
+  expect_picture_at "$1" "$RIDER_REST" "$E2E_ASSETS/hito0.jpg" "the rider at rest"
+}
+
+# Number of pixels in a box that differ noticeably between two screenshots.
+count_differing() {
+  local a=$1 b=$2 x y w h
+  read -r x y w h <<<"$3"
+  /usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/diff-a.png"
+  /usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/diff-b.png"
+  { compare -metric AE -fuzz 10% "$E2E_TMP/diff-a.png" "$E2E_TMP/diff-b.png" null: 2>&1 || true; } | awk '{print int($1)}'
+}
+
+
+# The three lines at rest: short bars left of the exit button, magenta, green, cyan from the top.
+readonly REST_BARS=("650 431 52 3 magenta" "650 447 52 3 green" "650 463 52 3 cyan")
+
+# Fails unless none of the three rest bars is drawn (every line has been moved).
+expect_rest_bars_gone() {
+  local file=$1 bar x y w h colour n
+  for bar in "${REST_BARS[@]}"; do
+    read -r x y w h colour <<<"$bar"
+    n=$(count_colour "$file" "$x $y $w $h" line)
+    ((n == 0)) || fail "$n line pixels are left at the rest place of the $colour line"
+  done
+}
+
+# Fails unless every pixel of the box has the colour.
+expect_all() {
+  local file=$1 box=$2 colour=$3 what=$4 total n w h
+  read -r _ _ w h <<<"$box"
+  total=$((w * h))
+  n=$(count_colour "$file" "$box" "$colour")
+  ((n == total)) || fail "$what: $n of $total pixels in ($box) are $colour"
+}
+
+# Fails unless the three lines are at rest as short bars, in their colours.
+expect_rest_bars() {
+  local file=$1 bar x y w h colour
+  for bar in "${REST_BARS[@]}"; do
+    read -r x y w h colour <<<"$bar"
+    expect_all "$file" "$x $y $w $h" "$colour" "the $colour line at rest"
+  done
+}
+
+# The time display inside its two-pixel border: all light cyan while empty, with dark digits once it counts.
+readonly TIME_INSIDE="386 10 69 29"
+expect_time_empty() { expect_all "$1" "$TIME_INSIDE" lightcyan "the empty time display"; }
+expect_time_shown() {
+  local n
+  n=$(count_colour "$1" "$TIME_INSIDE" dark)
+  ((n >= 20)) || fail "the time display shows no digits ($n dark pixels)"
+}
+
+# Cuts the part "x y w h" out of a picture file into out (for pictures partly covered by lines).
+picture_part() {
+  local x y w h
+  read -r x y w h <<<"$2"
+  /usr/bin/convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$3"
+}
