@@ -21,8 +21,8 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 origin_x=$X origin_y=$Y
 while [[ $# -gt 0 ]]; do
   case $1 in
-    click) xdotool mousemove --sync $((origin_x + $(awk "BEGIN{print int($2*$scale)}"))) \
-             $((origin_y + $(awk "BEGIN{print int($3*$scale)}"))) click 1; shift 3 ;;
+    click) xdotool mousemove $((origin_x + $(awk "BEGIN{print int($2*$scale)}"))) \
+             $((origin_y + $(awk "BEGIN{print int($3*$scale)}"))) sleep 0.05 click 1; shift 3 ;;
     sleep) sleep "$2"; shift 2 ;;
     key) xdotool key "$2"; shift 2 ;;
     *) echo "unknown action $1" >&2; exit 2 ;;
