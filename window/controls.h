@@ -29,13 +29,14 @@ class Control {
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+  // Who shows the control is no part of its value, so a shown control may be const.
+  void SetChangeHandler(std::function<void()> handler) const { onChange_ = std::move(handler); }
   void NotifyChanged() const {
     if (onChange_) onChange_();
   }
 
  private:
-  std::function<void()> onChange_;
+  mutable std::function<void()> onChange_;
 };
 
 // One property of a control: a read gives exactly the value last set.

@@ -77,8 +77,8 @@ void LessonWindow::DescribeScene() {
 LessonWindow::~LessonWindow() {
   // The controls outlive the window; they must stop calling into it.
   form_.SetChangeHandler({});
-  for (auto& [control, widget] : widgets_) const_cast<toolkit::Control*>(control)->SetChangeHandler({});
-  for (auto& [control, rect] : painted_) const_cast<toolkit::Control*>(control)->SetChangeHandler({});
+  for (auto& [control, widget] : widgets_) control->SetChangeHandler({});
+  for (auto& [control, rect] : painted_) control->SetChangeHandler({});
 }
 
 template <typename Handler>
@@ -152,7 +152,7 @@ void LessonWindow::AddTextBox(toolkit::TextBox& box) {
 void LessonWindow::Watch(const Lightweight& control) {
   const toolkit::Control* base = std::visit([](auto* c) -> const toolkit::Control* { return c; }, control);
   painted_[base] = painter_.Bounds(control);
-  const_cast<toolkit::Control*>(base)->SetChangeHandler([this, control, base] {
+  base->SetChangeHandler([this, control, base] {
     QRect& last = painted_[base];
     const QRect now = painter_.Bounds(control);
     update(last);
