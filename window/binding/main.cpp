@@ -1,5 +1,6 @@
 // The lesson program: one window, opened at rest.
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "window/binding/lesson_window.h"
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rovanel.EscalatorLesson"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   binding::InstallFontSubstitutes();
+  QIcon icon;
+  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/assets/icons/escalator-lesson-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
 
   binding::QtToolkit toolkit;
   Form1 form(toolkit);
