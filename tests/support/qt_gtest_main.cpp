@@ -3,13 +3,11 @@
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 
-#include "window/binding/look.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  binding::InstallFontSubstitutes();
   testing::InitGoogleTest(&argc, argv);
   // Death tests run in a fresh copy of this program, which builds its own QApplication.
   GTEST_FLAG_SET(death_test_style, "threadsafe");

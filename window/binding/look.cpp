@@ -1,7 +1,6 @@
 // Colours and fonts of the layout, in Qt's terms.
 #include "window/binding/look.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 #include "window/layout.h"
@@ -13,22 +12,22 @@ QColor ToQColor(toolkit::Colour colour) {
                 static_cast<int>((colour >> 16) & 0xFF));
 }
 
+// The layout asks for a Windows face. Where it is missing, the metric-compatible IPA P Gothic stands
+// in, then other proportional Japanese faces, then whatever Japanese face Qt's own fallback finds.
+// Named explicitly: fontconfig's default Japanese sans on Debian is the monospaced IPA Gothic. Naming
+// them in the font itself, rather than as substitutes of the missing face, spares fontconfig a search
+// for look-alikes at start-up.
 QFont LayoutFont(const toolkit::Font& font) {
-  QFont f(QString::fromUtf8(layout::kFontFamily));
+  QFont f;
+  f.setFamilies({QString::fromUtf8(layout::kFontFamily), QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                 QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"), QStringLiteral("VL PGothic"),
+                 QStringLiteral("TakaoPGothic")});
   f.setPointSizeF(font.points);
   f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
   f.setItalic(false);
   f.setUnderline(false);
   f.setStrikeOut(false);
   return f;
-}
-
-void InstallFontSubstitutes() {
-  QStringList substitutes{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
-    if (!substitutes.contains(family)) substitutes << family;
-  }
-  QFont::insertSubstitutions(QString::fromUtf8(layout::kFontFamily), substitutes);
 }
 
 }  // namespace binding

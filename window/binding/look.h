@@ -11,11 +11,7 @@ namespace binding {
 // &H00BBGGRR& as a Qt colour.
 [[nodiscard]] QColor ToQColor(toolkit::Colour colour);
 
-// The layout's family at the given size and weight; its substitutes are installed by InstallFontSubstitutes.
+// The layout's family at the given size and weight, with the faces that stand in where it is missing.
 [[nodiscard]] QFont LayoutFont(const toolkit::Font& font);
-
-// The layout asks for a Windows face; substitute the metric-compatible IPA P Gothic, then any Japanese font.
-// Named explicitly: fontconfig's default Japanese sans on Debian is the monospaced IPA Gothic.
-void InstallFontSubstitutes();
 
 }  // namespace binding

@@ -4,7 +4,6 @@
 #include <QStyleFactory>
 
 #include "window/binding/lesson_window.h"
-#include "window/binding/look.h"
 #include "window/binding/qt_toolkit.h"
 #include "window/form1.h"
 
@@ -12,7 +11,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);  // Qt's own arguments pass through; the lesson takes none
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rovanel.EscalatorLesson"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  binding::InstallFontSubstitutes();
   QIcon icon;
   for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/assets/icons/escalator-lesson-%1.png").arg(size));
   QApplication::setWindowIcon(icon);
