@@ -16,13 +16,14 @@ lines_meet_on_slope() {
     function marky(c,  s, top) { s = halfeven(int((c - 382) / 2.5) / 10); top = halfeven(-63 * 10 * c / 138 + 6200 + offset(s)); return (top * 1.02 + 1650) / 15 }
     {
       if (is("magenta", $3, $4, $5)) k = "m"; else if (is("green", $3, $4, $5)) k = "g"; else k = "-"
-      if (k == "-") { bad = bad " gap at x " $1; next }
-      if (k == "m" && seen_green) { bad = bad " magenta right of green at x " $1; next }
+      if (k == "-") { if (!gaps++) first_gap = $1; next }
+      if (k == "m" && seen_green) { if (!late++) first_late = $1; next }
       if (k == "g" && !seen_green) { seen_green = 1; meet = $1 }
       if (k == "m") magentas++
     }
     END {
-      if (bad != "") { print "row " row ":" bad; exit 1 }
+      if (gaps) { printf "row %d: %d pixels of neither line, the first at x %d\n", row, gaps, first_gap; exit 1 }
+      if (late) { printf "row %d: %d magenta pixels right of green, the first at x %d\n", row, late, first_late; exit 1 }
       if (!magentas || !seen_green) { print "row " row ": only one colour (no ride in progress?)"; exit 1 }
       c0 = int((meet * 15 / 1.02 - 150) / 10)
       for (c = c0 - 3; c <= c0 + 3; c++) if ((row + 0.5 - marky(c)) ^ 2 <= 4) exit 0

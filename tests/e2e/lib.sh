@@ -7,15 +7,13 @@ set -Eeuo pipefail
 readonly CLIENT_W=800 CLIENT_H=479
 readonly SCREEN_W=1024 SCREEN_H=768
 
-# Centres and boxes of the controls (x y w h), client-area pixels.
+# Boxes of the controls (x y w h), client-area pixels.
 readonly BOX_START="8 8 121 41"
 readonly BOX_STEPWISE="8 56 121 41"
 readonly BOX_NEXT="8 104 57 41"
 readonly BOX_EXIT="720 432 73 41"
-readonly BOX_TIME="384 8 73 33"
 readonly BOX_W="8 424 57 49" BOX_MINUS_W="64 424 73 49"
 readonly BOX_H="152 424 57 49" BOX_MINUS_H="208 424 73 49"
-readonly BOX_L="408 424 57 49" BOX_MINUS_L="464 424 73 49"
 # The rider picture: at rest, and where both rides leave it (pose 5).
 readonly RIDER_REST="247 300 50 64"
 readonly RIDER_END="671 112 50 64"
@@ -23,7 +21,7 @@ readonly RIDER_END="671 112 50 64"
 E2E_NAME=$(basename "$0" .sh)
 E2E_BIN=${1:?usage: $0 path/to/escalator-lesson path/to/assets}
 E2E_ASSETS=${2:?usage: $0 path/to/escalator-lesson path/to/assets}
-E2E_TMP=$(mktemp -d "${PWD}/${E2E_NAME}.XXXXXX")
+E2E_TMP=$(mktemp -d "${E2E_WORK:-$PWD}/${E2E_NAME}.XXXXXX")
 E2E_OK=0
 XVFB_PID=""
 APP_PID=""
@@ -69,20 +67,33 @@ pass() {
   exit 0
 }
 
+# Should this script be killed outright (a test timeout), its trap cannot run: a watchdog then ends the process
+# it was given, and only that one, recognised by its start time so that a reused id is left alone.
+watch_over() {
+  local target=$1 parent=$$ started
+  started=$(awk '{print $22}' "/proc/$target/stat" 2>/dev/null) || return 0
+  (
+    trap '' INT TERM
+    while kill -0 "$parent" 2>/dev/null; do sleep 0.5; done
+    [[ "$(awk '{print $22}' "/proc/$target/stat" 2>/dev/null)" == "$started" ]] && kill -9 "$target"
+  ) >/dev/null 2>&1 </dev/null &
+}
+
 # Starts Xvfb on a display number it picks itself, so that tests running side by side never share one.
 start_x() {
-  local fifo_file="$E2E_TMP/display"
-  : >"$fifo_file"
-  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset 3>"$fifo_file" \
+  local display_file="$E2E_TMP/display"
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset 3>"$display_file" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
+  watch_over "$XVFB_PID"
   local deadline=$(($(now_ms) + 20000))
-  until grep -q '^[0-9]\+$' "$fifo_file" 2>/dev/null; do
+  until grep -q '^[0-9]\+$' "$display_file" 2>/dev/null; do
     kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$E2E_TMP/xvfb.log")"
     (($(now_ms) < deadline)) || fail "Xvfb gave no display number within 20 s"
     sleep 0.05
   done
-  export DISPLAY=":$(head -1 "$fifo_file")"
+  export DISPLAY=":$(head -1 "$display_file")"
   # The program sees only this server and its own runtime directory.
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -95,6 +106,7 @@ start_x() {
 start_app() {
   "$E2E_BIN" >"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
+  watch_over "$APP_PID"
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
   [[ -n "$WIN" ]] || fail "no visible window named Rovanel within 20 s"
   local info

@@ -11,8 +11,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);  // Qt's own arguments pass through; the lesson takes none
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rovanel.EscalatorLesson"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The window's own icon only needs title-bar and task-switcher sizes; the desktop entry has the rest.
   QIcon icon;
-  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/assets/icons/escalator-lesson-%1.png").arg(size));
+  for (int size : {48, 64}) icon.addFile(QStringLiteral(":/assets/icons/escalator-lesson-%1.png").arg(size));
   QApplication::setWindowIcon(icon);
 
   binding::QtToolkit toolkit;

@@ -1,4 +1,4 @@
-// Decodes the pictures once, at the scale the screen needs.
+// Decodes each picture once, at the scale the screen needs.
 #include "window/binding/pictures.h"
 
 #include <QString>
@@ -15,12 +15,13 @@ QPixmap Load(const QString& name, bool twice) {
 
 }  // namespace
 
-Pictures::Pictures(qreal devicePixelRatio) {
-  const bool twice = devicePixelRatio > 1.0;
-  background_ = Load(QStringLiteral("background"), twice);
-  for (std::size_t pose = 0; pose < riders_.size(); ++pose) {
-    riders_[pose] = Load(QStringLiteral("hito%1").arg(pose), twice);
-  }
+Pictures::Pictures(qreal devicePixelRatio)
+    : twice_(devicePixelRatio > 1.0), background_(Load(QStringLiteral("background"), twice_)) {}
+
+const QPixmap& Pictures::rider(int pose) const {
+  QPixmap& picture = riders_.at(static_cast<std::size_t>(pose));
+  if (picture.isNull()) picture = Load(QStringLiteral("hito%1").arg(pose), twice_);
+  return picture;
 }
 
 }  // namespace binding

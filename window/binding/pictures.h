@@ -8,15 +8,17 @@ namespace binding {
 
 class Pictures {
  public:
-  // Loads the 1x pictures, or the 2x ones when the screen has more than one device pixel per pixel.
+  // The 1x pictures, or the 2x ones when the screen has more than one device pixel per pixel.
   explicit Pictures(qreal devicePixelRatio = 1.0);
 
   [[nodiscard]] const QPixmap& background() const { return background_; }
-  [[nodiscard]] const QPixmap& rider(int pose) const { return riders_.at(static_cast<std::size_t>(pose)); }
+  // Decoded when first shown: at start-up only the first pose is, so the window opens sooner.
+  [[nodiscard]] const QPixmap& rider(int pose) const;
 
  private:
+  bool twice_;
   QPixmap background_;
-  std::array<QPixmap, 6> riders_;
+  mutable std::array<QPixmap, 6> riders_;
 };
 
 }  // namespace binding

@@ -1,0 +1,167 @@
+// Times continuous rides of the real lesson window with the real tick count: wall time and the cost of each frame.
+// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides]
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "window/binding/lesson_window.h"
+#include "window/binding/qt_toolkit.h"
+#include "window/form1.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Delegates every call to the Qt toolkit and, from the order of the calls, finds the frames: a wait on the tick
+// count starts with two tick reads in a row (its start, then its first test), the frame's own work lies between
+// the end of the previous wait and that start, and the first event pass of the wait paints the frame.
+class TimingToolkit final : public toolkit::Toolkit {
+ public:
+  struct Frame {
+    double properties_ms;  // from the end of the previous wait to the start of this one
+    double repaint_ms;     // the first event pass of the wait
+    bool painted;          // whether that pass painted the window
+  };
+
+  explicit TimingToolkit(binding::QtToolkit& inner) : inner_(inner) {}
+
+  void BeginRide() {
+    frames.clear();
+    waitStarts.clear();
+    lastPassEnd_ = Clock::now();
+    lastWasTickRead_ = false;
+    firstPassPending_ = false;
+  }
+  void NotePaint() { paintedInPass_ = true; }
+
+  void ProcessPendingEvents() override {
+    const Clock::time_point before = Clock::now();
+    paintedInPass_ = false;
+    inner_.ProcessPendingEvents();
+    const Clock::time_point after = Clock::now();
+    if (firstPassPending_) {
+      frames.push_back({Ms(waitStart_ - frameStart_), Ms(after - before), paintedInPass_});
+      firstPassPending_ = false;
+    }
+    lastPassEnd_ = after;
+    lastWasTickRead_ = false;
+  }
+  void ProcessPendingEventsOrWait() override {
+    inner_.ProcessPendingEventsOrWait();
+    lastWasTickRead_ = false;
+  }
+  [[noreturn]] void EndProgram() override { inner_.EndProgram(); }
+  [[nodiscard]] std::uint32_t GetTickCount() override {
+    const Clock::time_point now = Clock::now();
+    if (lastWasTickRead_) {  // the previous read started a wait
+      waitStart_ = lastTickRead_;
+      frameStart_ = lastPassEnd_;
+      waitStarts.push_back(waitStart_);
+      firstPassPending_ = true;
+    }
+    lastWasTickRead_ = true;
+    lastTickRead_ = now;
+    return inner_.GetTickCount();
+  }
+
+  std::vector<Frame> frames;
+  std::vector<Clock::time_point> waitStarts;
+
+ private:
+  binding::QtToolkit& inner_;
+  Clock::time_point lastPassEnd_{}, lastTickRead_{}, waitStart_{}, frameStart_{};
+  bool lastWasTickRead_ = false;
+  bool firstPassPending_ = false;
+  bool paintedInPass_ = false;
+};
+
+// Tells the timing toolkit when the window paints.
+class PaintSpy final : public QObject {
+ public:
+  explicit PaintSpy(TimingToolkit& timing) : timing_(timing) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) timing_.NotePaint();
+    return false;
+  }
+
+ private:
+  TimingToolkit& timing_;
+};
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(rank, values.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int rides = argc > 1 ? std::atoi(argv[1]) : 5;
+  QApplication app(argc, argv);
+  // As the program sets itself up, so that the frames paint what the learner sees.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+  binding::QtToolkit qt;
+  TimingToolkit timing(qt);
+  Form1 form(timing);
+  binding::LessonWindow window(form, timing);
+  qt.SetBeforeWaiting([&window] { window.DescribeScene(); });
+  PaintSpy spy(timing);
+  window.installEventFilter(&spy);
+  window.Open();
+  const Clock::time_point shown = Clock::now();
+  while ((window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) &&
+         Clock::now() - shown < std::chrono::seconds(10)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QCoreApplication::processEvents();
+
+  QPushButton* start = window.WidgetOf(form.Cmdスタート);
+  std::vector<double> walls, properties, repaints, totals, periods;
+  int unpainted = 0, frameCount = 0;
+  for (int ride = 0; ride < rides; ++ride) {
+    timing.BeginRide();
+    const Clock::time_point begin = Clock::now();
+    start->click();  // the whole ride runs inside the click, as a learner's click runs it
+    const Clock::time_point end = Clock::now();
+    walls.push_back(Ms(end - begin));
+    for (const TimingToolkit::Frame& f : timing.frames) {
+      properties.push_back(f.properties_ms);
+      repaints.push_back(f.repaint_ms);
+      totals.push_back(f.properties_ms + f.repaint_ms);
+      if (!f.painted) ++unpainted;
+    }
+    for (std::size_t i = 1; i < timing.waitStarts.size(); ++i) {
+      periods.push_back(Ms(timing.waitStarts[i] - timing.waitStarts[i - 1]));
+    }
+    frameCount = static_cast<int>(timing.frames.size());
+    std::printf("ride=%d wall_ms=%.1f frames=%zu\n", ride + 1, walls.back(), timing.frames.size());
+    start->click();  // re-arms for the next ride
+    QCoreApplication::processEvents();
+  }
+
+  std::printf("platform=%s\n", qPrintable(QGuiApplication::platformName()));
+  std::printf("rides=%d frames_per_ride=%d\n", rides, frameCount);
+  std::printf("wall_ms_median=%.1f wall_ms_min=%.1f wall_ms_max=%.1f\n", Percentile(walls, 0.5),
+              Percentile(walls, 0.0), Percentile(walls, 1.0));
+  std::printf("period_ms_median=%.3f period_ms_p99=%.3f\n", Percentile(periods, 0.5), Percentile(periods, 0.99));
+  std::printf("frame_ms_median=%.3f frame_ms_p99=%.3f frame_ms_max=%.3f\n", Percentile(totals, 0.5),
+              Percentile(totals, 0.99), Percentile(totals, 1.0));
+  std::printf("properties_ms_median=%.3f properties_ms_p99=%.3f\n", Percentile(properties, 0.5),
+              Percentile(properties, 0.99));
+  std::printf("repaint_ms_median=%.3f repaint_ms_p99=%.3f\n", Percentile(repaints, 0.5), Percentile(repaints, 0.99));
+  std::printf("frames_without_paint_in_first_pass=%d\n", unpainted);
+  std::fflush(stdout);
+  return 0;
+}
