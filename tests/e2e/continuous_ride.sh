@@ -42,8 +42,7 @@ click_box "$BOX_START"
 wait_until 5000 "the ride to start (start buttons disabled)" button_disabled "$BOX_START"
 log "ride started"
 button_disabled "$BOX_STEPWISE" || fail "１秒毎スタート stays enabled during the ride"
-n=$(count_colour "$(shot)" "$BOX_NEXT" yellow)
-((n == 0)) || fail "次 is shown during a continuous ride"
+expect_none "$(shot)" "$BOX_NEXT" yellow "次 is shown during a continuous ride"
 
 sleep 2
 # A screenshot may catch a repaint half flushed; one good frame of three suffices, a wrong drawing fails all.
@@ -69,28 +68,20 @@ end=$(shot end)
 button_enabled "$BOX_STEPWISE" || fail "１秒毎スタート is not enabled after the ride"
 # Line1 (covered, magenta) from the foot's vertical to the mark at x 694.96, y 223.76.
 expect_all "$end" "276 222 417 3" magenta "the covered width at the mark's height"
-n=$(count_colour "$end" "698 218 30 12" magenta)
-((n == 0)) || fail "the covered width runs past the mark ($n magenta pixels right of x 697)"
-n=$(count_colour "$end" "276 200 417 18" magenta)
-((n == 0)) || fail "magenta above the mark's row ($n pixels)"
+expect_none "$end" "698 218 30 12" magenta "the covered width runs past the mark"
+expect_none "$end" "276 200 417 18" magenta "magenta above the mark's row"
 # Line3 (reference, cyan) upright at x 273.33 from y 414.67 up to 200.
 expect_all "$end" "272 202 3 17" cyan "the reference line above the width"
 expect_all "$end" "272 228 3 185" cyan "the reference line below the width"
-n=$(count_colour "$end" "262 190 22 8" cyan)
-((n == 0)) || fail "the reference line reaches above y 200 ($n cyan pixels)"
-n=$(count_colour "$end" "262 417 22 6" cyan)
-((n == 0)) || fail "the reference line reaches below y 415 ($n cyan pixels)"
+expect_none "$end" "262 190 22 8" cyan "the reference line reaches above y 200"
+expect_none "$end" "262 417 22 6" cyan "the reference line reaches below y 415"
 # Line2 (to go, green) has shrunk to the mark: nothing green is left along the row nor at its rest place.
-n=$(count_colour "$end" "276 218 460 12" green)
-((n == 0)) || fail "the width still to go is drawn after the ride ($n green pixels)"
+expect_none "$end" "276 218 460 12" green "the width still to go is drawn after the ride"
 expect_rest_bars_gone "$end"
 expect_time_shown "$end"
 expect_rider_at_end "$end" "247 300 22 64"
 # The captions change ("もう１度", "１秒毎　もう１度"): seen as changed pixels of the enabled captions.
-for box in "$BOX_START" "$BOX_STEPWISE"; do
-  n=$(count_differing "$first" "$end" "$(inner_box "$box")")
-  ((n >= 30)) || fail "the caption in ($box) did not change after the ride ($n pixels differ)"
-done
+expect_captions_changed "$first" "$end" "after the ride"
 
 log "end of ride checked"
 

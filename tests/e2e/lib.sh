@@ -349,6 +349,22 @@ expect_all() {
   ((n == total)) || fail "$what: $n of $total pixels in ($box) are $colour"
 }
 
+# Fails if any pixel of the box has the colour.
+expect_none() {
+  local file=$1 box=$2 colour=$3 what=$4 n
+  n=$(count_colour "$file" "$box" "$colour")
+  ((n == 0)) || fail "$what ($n $colour pixels in ($box))"
+}
+
+# Fails unless both start buttons' captions look different in the two screenshots.
+expect_captions_changed() {
+  local before=$1 after=$2 what=$3 box n
+  for box in "$BOX_START" "$BOX_STEPWISE"; do
+    n=$(count_differing "$before" "$after" "$(inner_box "$box")")
+    ((n >= 30)) || fail "the caption in ($box) did not change $what ($n pixels differ)"
+  done
+}
+
 # Fails unless the three lines are at rest as short bars, in their colours.
 expect_rest_bars() {
   local file=$1 bar x y w h colour

@@ -43,14 +43,11 @@ L-top teal 408 424 57 3
 -L-top teal 464 424 73 3
 TABLE
 # Just outside the first and the last control, nothing of their colours.
-n=$(count_colour "$file" "8 50 121 5" lightorange)
-((n == 0)) || fail "the start button reaches below y 49 ($n pixels)"
-n=$(count_colour "$file" "793 432 7 41" lightcyan)
-((n == 0)) || fail "the exit button reaches right of x 792 ($n pixels)"
+expect_none "$file" "8 50 121 5" lightorange "the start button reaches below y 49"
+expect_none "$file" "793 432 7 41" lightcyan "the exit button reaches right of x 792"
 expect_time_empty "$file"
 expect_rest_bars "$file"
-n=$(count_colour "$file" "$BOX_NEXT" yellow)
-((n == 0)) || fail "次 is shown before any ride ($n yellow pixels)"
+expect_none "$file" "$BOX_NEXT" yellow "次 is shown before any ride"
 expect_rider_at_rest "$file"
 
 start=$(now_ms)

@@ -51,22 +51,16 @@ end=$(shot end)
 next_gone || fail "次 came back after the ride"
 # Line1 (height risen, magenta) upright at x 694.96 from the ground, y 414.67, up to 227.1.
 expect_all "$end" "693 232 3 180" magenta "the height risen"
-n=$(count_colour "$end" "688 212 14 12" magenta)
-((n == 0)) || fail "the height risen reaches above y 224 ($n magenta pixels)"
+expect_none "$end" "688 212 14 12" magenta "the height risen reaches above y 224"
 # Line3 (reference, cyan) level with the top landing, y 223.33, from x 260 to 733.33.
 expect_all "$end" "262 222 425 3" cyan "the top landing's level"
-n=$(count_colour "$end" "240 218 18 10" cyan)
-((n == 0)) || fail "the top landing's level reaches left of x 259 ($n cyan pixels)"
+expect_none "$end" "240 218 18 10" cyan "the top landing's level reaches left of x 259"
 # Line2 (height to go, green) has shrunk to the mark: no green above the mark.
-n=$(count_colour "$end" "688 200 14 21" green)
-((n == 0)) || fail "the height still to go is drawn after the ride ($n green pixels)"
+expect_none "$end" "688 200 14 21" green "the height still to go is drawn after the ride"
 expect_rest_bars_gone "$end"
 expect_time_shown "$end"
 expect_rider_at_end "$end" "$RIDER_REST"
-for box in "$BOX_START" "$BOX_STEPWISE"; do
-  n=$(count_differing "$first" "$end" "$(inner_box "$box")")
-  ((n >= 30)) || fail "the caption in ($box) did not change after the ride ($n pixels differ)"
-done
+expect_captions_changed "$first" "$end" "after the ride"
 log "end of ride checked"
 
 # The next press of １秒毎 re-arms: the scene at rest, no 次, nothing riding.
@@ -76,8 +70,7 @@ sleep 0.3
 rearmed=$(shot rearmed)
 expect_rest_bars "$rearmed"
 expect_rider_at_rest "$rearmed"
-n=$(count_colour "$rearmed" "$BOX_NEXT" yellow)
-((n == 0)) || fail "次 is shown after the re-arm"
+expect_none "$rearmed" "$BOX_NEXT" yellow "次 is shown after the re-arm"
 button_enabled "$BOX_START" || fail "スタート is not enabled after the re-arm"
 log "re-arm checked"
 
