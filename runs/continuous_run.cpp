@@ -1,7 +1,5 @@
 // The continuous run: the whole ride at one 10 ms wait per frame, and the re-arm after a ride.
-#include "ride/overlay.h"
-#include "ride/ride_math.h"
-#include "ride/rider.h"
+#include "ride/frame.h"
 #include "runs/wait_ticks.h"
 #include "window/form1.h"
 #include "window/toolkit.h"
@@ -24,17 +22,17 @@ void Form1::Cmdスタート_Click() {
   }
   Cmdスタート.Enabled = kFalse;
   Cmd順次.Enabled = kFalse;
-  const ride::OverlayControls overlay{Check, Check1, Line1, Line2, Line3, Text1};
+  const ride::RideControls ride{hito, Label3, {Check, Check1, Line1, Line2, Line3, Text1}};
   for (std::int16_t RideCounter = ride::kFirstFrame; RideCounter <= ride::kLastFrame; ++RideCounter) {
     const std::int32_t Seconds = ride::SecondsOfFrame(RideCounter);
-    ride::ShowSeconds(Label3, Seconds);
-    ride::SwitchPose(hito, Seconds, ride::PoseRows::All);
-    const std::int32_t RiderLeft = ride::RiderLeftOf(RideCounter);
-    const std::int32_t RiderTop = ride::RiderTopOf(RiderLeft, Seconds);
-    ride::PlaceRider(hito, RiderLeft, RiderTop);
-    ride::DrawOverlay(overlay, RideCounter, RiderLeft, RiderTop, ride::RunKind::Continuous);
+    ride::DrawFrame(ride, RideCounter, Seconds, ride::PoseRows::All, ride::RunKind::Continuous);
     WaitTicks(10);
   }
+  OfferOnceMore();
+}
+
+// Both runs end so: the start buttons offer the ride once more and take clicks again.
+void Form1::OfferOnceMore() {
   Cmdスタート.Caption = "もう１度";
   Cmd順次.Caption = "１秒毎　もう１度";
   Cmdスタート.Enabled = kTrue;

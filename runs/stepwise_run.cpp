@@ -1,7 +1,5 @@
 // The stepwise run: the ride one lesson second at a time, each step released by the Next button.
-#include "ride/overlay.h"
-#include "ride/ride_math.h"
-#include "ride/rider.h"
+#include "ride/frame.h"
 #include "window/form1.h"
 #include "window/toolkit.h"
 
@@ -22,26 +20,18 @@ void Form1::Cmd順次_Click() {
   // The run starts at second 1, so its first pose switch is made once, here.
   hito[0].Visible = kFalse;
   hito[2].Visible = kTrue;
-  const ride::OverlayControls overlay{Check, Check1, Line1, Line2, Line3, Text1};
+  const ride::RideControls ride{hito, Label3, {Check, Check1, Line1, Line2, Line3, Text1}};
   for (std::int16_t RideCounter = ride::kFirstStep; RideCounter <= ride::kLastFrame;
        RideCounter += ride::kStepFrames) {
     Cmd次.Enabled = kFalse;
     const std::int16_t Seconds = ride::SecondsOfStep(RideCounter);
-    ride::ShowSeconds(Label3, Seconds);
-    ride::SwitchPose(hito, Seconds, ride::PoseRows::FromSecond2);
-    const std::int32_t RiderLeft = ride::RiderLeftOf(RideCounter);
-    const std::int32_t RiderTop = ride::RiderTopOf(RiderLeft, Seconds);
-    ride::PlaceRider(hito, RiderLeft, RiderTop);
-    ride::DrawOverlay(overlay, RideCounter, RiderLeft, RiderTop, ride::RunKind::Stepwise);
+    ride::DrawFrame(ride, RideCounter, Seconds, ride::PoseRows::FromSecond2, ride::RunKind::Stepwise);
     if (Seconds < ride::kLastSecond) {
       Cmd次.Enabled = kTrue;
       WaitForNext();
     }
   }
-  Cmdスタート.Caption = "もう１度";
-  Cmd順次.Caption = "１秒毎　もう１度";
-  Cmdスタート.Enabled = kTrue;
-  Cmd順次.Enabled = kTrue;
+  OfferOnceMore();
   Cmd次.Visible = kFalse;
 }
 

@@ -57,6 +57,7 @@ class Form1 : public toolkit::Window {
  private:
   void ResetScene();
   void Rearm();
+  void OfferOnceMore();
   void WaitTicks(std::int32_t ms);
   void WaitForNext();
 

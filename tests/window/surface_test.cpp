@@ -2,9 +2,7 @@
 #include <QImage>
 #include <string>
 
-#include "ride/overlay.h"
-#include "ride/ride_math.h"
-#include "ride/rider.h"
+#include "ride/frame.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -21,13 +19,8 @@ class Surface : public WindowFixture {
   // A frame of the continuous run at this counter, with the pose the run would show.
   void Frame(std::int16_t counter, int pose) {
     for (std::size_t i = 0; i < 6; ++i) form.hito[i].Visible = i == static_cast<std::size_t>(pose) ? -1 : 0;
-    const std::int32_t seconds = ride::SecondsOfFrame(counter);
-    ride::ShowSeconds(form.Label3, seconds);
-    const std::int32_t left = ride::RiderLeftOf(counter);
-    const std::int32_t top = ride::RiderTopOf(left, seconds);
-    ride::PlaceRider(form.hito, left, top);
-    ride::DrawOverlay({form.Check, form.Check1, form.Line1, form.Line2, form.Line3, form.Text1}, counter, left, top,
-                      ride::RunKind::Continuous);
+    ride::DrawFrame({form.hito, form.Label3, {form.Check, form.Check1, form.Line1, form.Line2, form.Line3, form.Text1}},
+                    counter, ride::SecondsOfFrame(counter), ride::PoseRows::All, ride::RunKind::Continuous);
     QApplication::processEvents();
   }
 

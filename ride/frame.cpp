@@ -1,0 +1,17 @@
+// One frame of a ride, in the order the lesson sets its controls.
+#include "ride/frame.h"
+
+#include "window/controls.h"
+
+namespace ride {
+
+void DrawFrame(const RideControls& c, std::int16_t RideCounter, std::int32_t Seconds, PoseRows rows, RunKind kind) {
+  ShowSeconds(c.Label3, Seconds);
+  SwitchPose(c.hito, Seconds, rows);
+  const std::int32_t RiderLeft = RiderLeftOf(RideCounter);
+  const std::int32_t RiderTop = RiderTopOf(RiderLeft, Seconds);
+  PlaceRider(c.hito, RiderLeft, RiderTop);
+  DrawOverlay(c.overlay, RideCounter, RiderLeft, RiderTop, kind);
+}
+
+}  // namespace ride
