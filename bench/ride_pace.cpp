@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "window/binding/lesson_window.h"
-#include "window/binding/qt_toolkit.h"
+#include "frontends/qt/lesson_window.h"
+#include "frontends/qt/qt_toolkit.h"
 #include "window/form1.h"
 
 namespace {

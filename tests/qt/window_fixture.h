@@ -11,7 +11,7 @@
 
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_toolkit.h"
-#include "window/binding/lesson_window.h"
+#include "frontends/qt/lesson_window.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/window_fixture.h"
+#include "tests/qt/window_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Qt's event loop and the process exit, as the lesson's handlers need them.
-#include "window/binding/qt_toolkit.h"
+#include "frontends/qt/qt_toolkit.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

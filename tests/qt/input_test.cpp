@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "tests/support/throwing_through_qt.h"
-#include "tests/window/window_fixture.h"
+#include "tests/qt/window_fixture.h"
 
 namespace {
 

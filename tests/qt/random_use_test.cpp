@@ -15,7 +15,7 @@
 #include "ride/ride_math.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/throwing_through_qt.h"
-#include "window/binding/lesson_window.h"
+#include "frontends/qt/lesson_window.h"
 
 namespace {
 

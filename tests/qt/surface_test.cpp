@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ride/frame.h"
-#include "tests/window/window_fixture.h"
+#include "tests/qt/window_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Binds Form1's controls to Qt: properties flow to the widgets and the surface, clicks flow to the handlers.
-#include "window/binding/lesson_window.h"
+#include "frontends/qt/lesson_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "window/binding/graphical_button.h"
-#include "window/binding/look.h"
-#include "window/binding/twips.h"
+#include "frontends/qt/graphical_button.h"
+#include "frontends/qt/look.h"
+#include "frontends/qt/twips.h"
 #include "window/form1.h"
 #include "window/scene_description.h"
 #include "window/toolkit.h"

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "window/binding/lesson_window.h"
-#include "window/binding/qt_toolkit.h"
+#include "frontends/qt/lesson_window.h"
+#include "frontends/qt/qt_toolkit.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {

@@ -1,14 +1,14 @@
 // Draws what the lightweight controls hold, exactly where their twips put them.
-#include "window/binding/scene_painter.h"
+#include "frontends/qt/scene_painter.h"
 
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
 
-#include "window/binding/look.h"
-#include "window/binding/pictures.h"
-#include "window/binding/twips.h"
+#include "frontends/qt/look.h"
+#include "frontends/qt/pictures.h"
+#include "frontends/qt/twips.h"
 #include "window/form1.h"
 
 namespace binding {

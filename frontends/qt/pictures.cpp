@@ -1,5 +1,5 @@
 // Decodes each picture once, at the scale the screen needs.
-#include "window/binding/pictures.h"
+#include "frontends/qt/pictures.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // Colours and fonts of the layout, in Qt's terms.
-#include "window/binding/look.h"
+#include "frontends/qt/look.h"
 
 #include <QStringList>
 

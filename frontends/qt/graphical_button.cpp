@@ -1,5 +1,5 @@
 // Paints the graphical command button itself, so that no desktop style tints its colour.
-#include "window/binding/graphical_button.h"
+#include "frontends/qt/graphical_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>

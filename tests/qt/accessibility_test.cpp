@@ -5,8 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "tests/window/window_fixture.h"
-#include "window/binding/qt_toolkit.h"
+#include "tests/qt/window_fixture.h"
+#include "frontends/qt/qt_toolkit.h"
 #include "window/scene_description.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "window/binding/pictures.h"
-#include "window/binding/scene_painter.h"
+#include "frontends/qt/pictures.h"
+#include "frontends/qt/scene_painter.h"
 
 class Form1;
 class QCheckBox;
