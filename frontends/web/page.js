@@ -148,6 +148,10 @@ const Page = (() => {
   on(stage, 'mousedown', (e) => {
     if (e.target === stage || scene.contains(e.target)) e.preventDefault();
   });
+  // The desktop draws the focus only once the keyboard moves it; a click or the start does not show it.
+  on(window, 'keydown', () => {
+    root.dataset.keyboard = '';
+  });
   on(window, 'resize', fit);
   // Closing the tab ends the lesson, also in the middle of a ride; a page brought back from the
   // browser's cache starts afresh.
