@@ -1,8 +1,11 @@
 // How a waiting lesson hands the thread to the browser for a moment: one function, swappable per engine.
 'use strict';
 
-// Resolves as soon as the browser has run the tasks waiting before it (input, and a paint when one is
-// due). A posted message is not clamped the way nested timers are, so the return comes back quickly.
+// Resolves once the browser has run what waits before it: input, and a paint when one is due.
+// A zero timer leaves the event loop a moment idle (nested timers wait about 4 ms), in which Firefox
+// paints; a posted message comes back at once and Firefox then paints only a few frames a second.
+// Either fits well inside a 10 ms wait. A hidden page paints nothing and its timers are throttled to
+// one a second, so there the posted message keeps the pace.
 const yieldToBrowser = (() => {
   const channel = new MessageChannel();
   let resume = null;
@@ -12,7 +15,11 @@ const yieldToBrowser = (() => {
     if (r) r();
   };
   return () => new Promise((resolve) => {
-    resume = resolve;
-    channel.port2.postMessage(0);
+    if (document.hidden) {
+      resume = resolve;
+      channel.port2.postMessage(0);
+    } else {
+      setTimeout(resolve, 0);
+    }
   });
 })();
