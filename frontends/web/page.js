@@ -60,8 +60,8 @@ const Page = (() => {
     if (!linesFrame && !ended) linesFrame = requestAnimationFrame(drawLines);
   }
 
-  // A wide line with flat ends filled without smoothing: a device pixel is set when its corner point lies
-  // inside the band, top and left edges inclusive, as the desktop's aliased painter fills it.
+  // A wide line with flat ends filled without smoothing, as the desktop's aliased painter fills it: a
+  // device pixel is set when its centre lies inside the band, spans rounded half up at both ends.
   function fillLine(ctx, line) {
     const x1 = line.x1 * ratio, y1 = line.y1 * ratio, x2 = line.x2 * ratio, y2 = line.y2 * ratio;
     const length = Math.hypot(x2 - x1, y2 - y1);
@@ -70,20 +70,21 @@ const Page = (() => {
     const nx = (-(y2 - y1) / length) * half, ny = ((x2 - x1) / length) * half;
     const pts = [[x1 + nx, y1 + ny], [x2 + nx, y2 + ny], [x2 - nx, y2 - ny], [x1 - nx, y1 - ny]];
     const ys = pts.map((p) => p[1]);
-    const top = Math.ceil(Math.min(...ys)), bottom = Math.ceil(Math.max(...ys));
+    const top = Math.floor(Math.min(...ys) + 0.5), bottom = Math.floor(Math.max(...ys) + 0.5);
     ctx.fillStyle = line.colour;
     ctx.beginPath();
     for (let y = top; y < bottom; y++) {
+      const cy = y + 0.5;
       let left = Infinity, right = -Infinity;
       for (let i = 0; i < 4; i++) {
         const [ax, ay] = pts[i], [bx, by] = pts[(i + 1) % 4];
-        if ((ay <= y && y < by) || (by <= y && y < ay)) {
-          const x = ax + ((y - ay) * (bx - ax)) / (by - ay);
+        if ((ay <= cy && cy < by) || (by <= cy && cy < ay)) {
+          const x = ax + ((cy - ay) * (bx - ax)) / (by - ay);
           left = Math.min(left, x);
           right = Math.max(right, x);
         }
       }
-      const a = Math.ceil(left), b = Math.ceil(right);
+      const a = Math.floor(left + 0.5), b = Math.floor(right + 0.5);
       if (b > a) ctx.rect(a, y, b - a, 1);
     }
     ctx.fill();
