@@ -79,17 +79,8 @@ LessonPage::LessonPage(Form1& form) : form_(form) {
   static constexpr std::array<const char*, 2> kTextNames{"上がった高さ（cm）", "残りの高さ（cm）"};
   for (std::size_t i = 0; i < form.Text1.size(); ++i) {
     toolkit::TextBox& box = form.Text1[i];
-    windowed.emplace_back(box.layout.TabIndex, [this, i, &box] {
-      page_add_text(static_cast<int>(i), kTextIds[i], ToWholePixels(box.layout.rect.Width), box.layout.font.points,
-                    box.layout.font.bold, kTextNames[i]);
-      const auto sync = [this, &box, i] {
-        page_set_text(static_cast<int>(i), ToWholePixels(box.Left), ToWholePixels(box.Top),
-                      ToWholePixels(box.Height), box.Text.get().c_str());
-        unshownChanges_ = true;
-      };
-      box.SetChangeHandler(sync);
-      sync();
-    });
+    windowed.emplace_back(box.layout.TabIndex,
+                          [this, i, &box] { AddTextBox(static_cast<int>(i), kTextIds[i], kTextNames[i], box); });
   }
   std::stable_sort(windowed.begin(), windowed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [tabIndex, add] : windowed) add();
@@ -173,6 +164,17 @@ void LessonPage::AddCheckBox(int index, const char* id, toolkit::CheckBox& box) 
     unshownChanges_ = true;
   });
   page_set_check(index, box.Value == 1);
+}
+
+void LessonPage::AddTextBox(int index, const char* id, const char* name, toolkit::TextBox& box) {
+  page_add_text(index, id, ToWholePixels(box.layout.rect.Width), box.layout.font.points, box.layout.font.bold, name);
+  const auto sync = [this, &box, index] {
+    page_set_text(index, ToWholePixels(box.Left), ToWholePixels(box.Top), ToWholePixels(box.Height),
+                  box.Text.get().c_str());
+    unshownChanges_ = true;
+  };
+  box.SetChangeHandler(sync);
+  sync();
 }
 
 template <typename Handler>

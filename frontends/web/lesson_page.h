@@ -12,6 +12,7 @@ class Form1;
 namespace toolkit {
 class CheckBox;
 class CommandButton;
+class TextBox;
 }  // namespace toolkit
 
 namespace binding {
@@ -44,6 +45,7 @@ class LessonPage {
   void AddScene();
   void AddButton(int index, const char* id, toolkit::CommandButton& button, std::function<void()> click);
   void AddCheckBox(int index, const char* id, toolkit::CheckBox& box);
+  void AddTextBox(int index, const char* id, const char* name, toolkit::TextBox& box);
   void SyncButton(int index);
   [[nodiscard]] bool CanTakeFocus(int index) const;
   [[nodiscard]] static bool FocusParked();
