@@ -1,11 +1,13 @@
 # The two commands a newcomer needs: `make run` opens the lesson, `make test` runs every test.
-# Both install what is missing first and build incrementally.
+# Both install what is missing first and build incrementally. `make web` writes the browser lesson,
+# one self-contained HTML file, to build-web/escalator-lesson.html.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: setup build run test sanitize clean
+.PHONY: setup build run test sanitize web clean
 
 setup:
 	@scripts/setup.sh
@@ -34,5 +36,16 @@ sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE e2e -E '^packaging'
 
+# Emscripten's tools are node scripts that need Debian's node modules, also where another node is first
+# on the PATH. Debian's emscripten ships its system libraries prebuilt, so nothing is built into a cache.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+$(WEB_BUILD)/CMakeCache.txt:
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+
+web: setup $(WEB_BUILD)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)

@@ -28,11 +28,6 @@ QFont LabelFont(const Form1& form, const toolkit::Label& label) {
 
 }  // namespace
 
-std::vector<Lightweight> BackToFront(const Form1& form) {
-  return {&form.hito[0], &form.Label2, &form.Label3, &form.Label1, &form.hito[1], &form.hito[2], &form.hito[3],
-          &form.Line3,   &form.Line2,  &form.Line1,  &form.hito[4], &form.hito[5], &form.Label4};
-}
-
 ScenePainter::ScenePainter(const Form1& form, const Pictures& pictures, const QColor& labelFace)
     : form_(form), pictures_(pictures), labelFace_(labelFace), order_(BackToFront(form)) {}
 

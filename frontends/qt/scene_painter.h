@@ -3,8 +3,9 @@
 
 #include <QColor>
 #include <QRect>
-#include <variant>
 #include <vector>
+
+#include "window/stacking.h"
 
 class Form1;
 class QPainter;
@@ -19,11 +20,8 @@ namespace binding {
 
 class Pictures;
 
-// A control painted on the window's surface rather than being a widget of its own.
-using Lightweight = std::variant<const toolkit::Image*, const toolkit::Line*, const toolkit::Label*>;
-
-// The lightweight controls in their stacking order, back to front.
-[[nodiscard]] std::vector<Lightweight> BackToFront(const Form1& form);
+using stacking::BackToFront;
+using stacking::Lightweight;
 
 class ScenePainter {
  public:

@@ -1,20 +1,16 @@
-// Twips to pixels, 15 to the pixel: exact for painting, rounded where Qt needs whole pixels.
+// Twips as Qt's points and rectangles; the arithmetic itself is the core's.
 #pragma once
 
 #include <QPointF>
 #include <QRect>
-#include <cmath>
 
 #include "window/controls.h"
+#include "window/pixels.h"
 
 namespace binding {
 
-[[nodiscard]] inline double ToPixels(toolkit::Single twips) { return twips / 15.0; }
-
-// Nearest pixel, a half to the even neighbour, so that a place growing steadily moves steadily.
-[[nodiscard]] inline int ToWholePixels(toolkit::Single twips) {
-  return static_cast<int>(std::nearbyint(ToPixels(twips)));
-}
+using pixels::ToPixels;
+using pixels::ToWholePixels;
 
 [[nodiscard]] inline QRect ToPixelRect(const toolkit::Rect& r) {
   return {ToWholePixels(r.Left), ToWholePixels(r.Top), ToWholePixels(r.Width), ToWholePixels(r.Height)};

@@ -1,0 +1,63 @@
+// The page that shows Form1: elements for its controls, their changes passed on at once, the page's
+// queued events dispatched to Form1's handlers, and the keyboard focus kept off the Exit button.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class Form1;
+
+namespace toolkit {
+class CheckBox;
+class CommandButton;
+class TextBox;
+}  // namespace toolkit
+
+namespace binding {
+
+class LessonPage {
+ public:
+  explicit LessonPage(Form1& form);
+  ~LessonPage();
+  LessonPage(const LessonPage&) = delete;
+  LessonPage& operator=(const LessonPage&) = delete;
+
+  // Raises Load, then shows the scene at rest with the first button focused.
+  void Open();
+  // Takes one queued event and runs what it raises; false when the queue is empty.
+  bool DispatchNextEvent();
+  // The lesson is about to sleep until the learner acts: the scene's description is brought up to date.
+  void BeforeWaiting();
+  // Whether anything changed since the last call: the browser has something new to paint.
+  [[nodiscard]] bool TakeUnshownChanges();
+
+ private:
+  struct Button {
+    toolkit::CommandButton* control;
+    std::function<void()> click;
+  };
+
+  template <typename Handler>
+  void Raise(Handler&& handler);
+  void DescribeScene();
+  void AddScene();
+  void AddButton(int index, const char* id, toolkit::CommandButton& button, std::function<void()> click);
+  void AddCheckBox(int index, const char* id, toolkit::CheckBox& box);
+  void AddTextBox(int index, const char* id, const char* name, toolkit::TextBox& box);
+  void SyncButton(int index);
+  [[nodiscard]] bool CanTakeFocus(int index) const;
+  [[nodiscard]] static bool FocusParked();
+  void ParkFocus(int leaving);
+  void RestoreFocus(int back);
+
+  Form1& form_;
+  std::array<Button, 4> buttons_{};
+  std::array<toolkit::CheckBox*, 7> checks_{};
+  std::vector<int> parkedFocus_;  // buttons that lost the focus by being disabled or hidden
+  int handlersRunning_ = 0;
+  bool unshownChanges_ = true;
+};
+
+}  // namespace binding

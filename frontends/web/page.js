@@ -1,0 +1,350 @@
+// The page side of the browser front end: builds the window's elements, shows what the lesson sets,
+// queues the learner's events for the lesson's own event processing, fits the stage, and ends the lesson.
+'use strict';
+
+const Page = (() => {
+  const kWidth = 800;   // window pixels
+  const kHeight = 479;
+  const kTwiceFrom = 1.25;  // device pixels per window pixel from which the 2x pictures are shown
+  const EVENT_BUTTON = 1, EVENT_CHECK = 2, EVENT_TEXT = 3;
+
+  const root = document.documentElement;
+  const stage = document.getElementById('lesson');
+  const scene = document.getElementById('scene');
+  const sceneDescription = document.getElementById('scene-description');
+  const background = document.getElementById('background');
+  const ending = new AbortController();  // every listener of the lesson goes with it
+  const on = (target, type, handler) => target.addEventListener(type, handler, {signal: ending.signal});
+
+  const queue = [];
+  let wake = null;
+  let ended = false;
+  const buttons = [], checks = [], texts = [], images = [], lines = [], labels = {};
+  let linesCanvas = null;
+  let linesFrame = 0;
+  let ratio = 1;  // device pixels per window pixel
+
+  const rgb = (c) => `rgb(${c & 0xff},${(c >> 8) & 0xff},${(c >> 16) & 0xff})`;  // &H00BBGGRR&
+  const never = () => new Promise(() => {});
+
+  // An event never calls into the lesson: it waits here until the lesson's event processing takes it.
+  function post(kind, index, value) {
+    if (ended) return;
+    queue.push({kind, index, value});
+    if (wake) {
+      const w = wake;
+      wake = null;
+      w();
+    }
+  }
+
+  function place(el, left, top, width, height) {
+    el.style.left = `${left}px`;
+    el.style.top = `${top}px`;
+    if (width !== undefined) el.style.width = `${width}px`;
+    if (height !== undefined) el.style.height = `${height}px`;
+  }
+
+  function setFont(el, points, bold) {
+    el.style.fontSize = `${points}pt`;
+    el.style.fontWeight = bold ? '700' : '400';
+  }
+
+  function setPicture(img) {
+    const sources = PICTURES[img.dataset.picture];
+    const src = sources[ratio >= kTwiceFrom ? 1 : 0];
+    if (img.getAttribute('src') !== src) img.src = src;
+  }
+
+  function requestLines() {
+    if (!linesFrame && !ended) linesFrame = requestAnimationFrame(drawLines);
+  }
+
+  // A wide line with flat ends filled without smoothing, as the desktop's aliased painter fills it: a
+  // device pixel is set when its centre lies inside the band, spans rounded half up at both ends.
+  function fillLine(ctx, line) {
+    const x1 = line.x1 * ratio, y1 = line.y1 * ratio, x2 = line.x2 * ratio, y2 = line.y2 * ratio;
+    const length = Math.hypot(x2 - x1, y2 - y1);
+    if (length === 0) return;
+    const half = (line.width * ratio) / 2;
+    const nx = (-(y2 - y1) / length) * half, ny = ((x2 - x1) / length) * half;
+    const pts = [[x1 + nx, y1 + ny], [x2 + nx, y2 + ny], [x2 - nx, y2 - ny], [x1 - nx, y1 - ny]];
+    const ys = pts.map((p) => p[1]);
+    const top = Math.floor(Math.min(...ys) + 0.5), bottom = Math.floor(Math.max(...ys) + 0.5);
+    ctx.fillStyle = line.colour;
+    ctx.beginPath();
+    for (let y = top; y < bottom; y++) {
+      const cy = y + 0.5;
+      let left = Infinity, right = -Infinity;
+      for (let i = 0; i < 4; i++) {
+        const [ax, ay] = pts[i], [bx, by] = pts[(i + 1) % 4];
+        if ((ay <= cy && cy < by) || (by <= cy && cy < ay)) {
+          const x = ax + ((cy - ay) * (bx - ax)) / (by - ay);
+          left = Math.min(left, x);
+          right = Math.max(right, x);
+        }
+      }
+      const a = Math.floor(left + 0.5), b = Math.floor(right + 0.5);
+      if (b > a) ctx.rect(a, y, b - a, 1);
+    }
+    ctx.fill();
+  }
+
+  function drawLines() {
+    linesFrame = 0;
+    if (!linesCanvas) return;
+    const ctx = linesCanvas.getContext('2d');
+    ctx.clearRect(0, 0, linesCanvas.width, linesCanvas.height);
+    for (const line of lines) fillLine(ctx, line);
+  }
+
+  // The largest uniform scale at which the whole window fits, centred on whole device pixels.
+  function fit() {
+    const width = root.clientWidth, height = root.clientHeight;
+    const scale = Math.min(width / kWidth, height / kHeight);
+    const dpr = window.devicePixelRatio || 1;
+    const x = Math.round(((width - kWidth * scale) / 2) * dpr) / dpr;
+    const y = Math.round(((height - kHeight * scale) / 2) * dpr) / dpr;
+    stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+    ratio = scale * dpr;
+    setPicture(background);
+    for (const img of images) if (img) setPicture(img);
+    if (linesCanvas) {
+      linesCanvas.width = Math.round(kWidth * ratio);
+      linesCanvas.height = Math.round(kHeight * ratio);
+      drawLines();
+    }
+  }
+
+  function showClosed() {
+    const closed = document.createElement('main');
+    closed.id = 'closed';
+    closed.lang = 'ja';
+    const message = document.createElement('p');
+    message.textContent = '学習を終わりました。このページは閉じてかまいません。';
+    const restart = document.createElement('button');
+    restart.type = 'button';
+    restart.id = 'restart';
+    restart.textContent = 'もう一度はじめる';
+    restart.addEventListener('click', () => location.reload());
+    closed.append(message, restart);
+    stage.replaceWith(closed);
+    sceneDescription.remove();
+    restart.focus();
+  }
+
+  // Stops the lesson where it stands: no event, frame or redraw reaches it any more.
+  function stop() {
+    if (ended) return;
+    ended = true;
+    queue.length = 0;
+    wake = null;
+    ending.abort();
+    if (linesFrame) cancelAnimationFrame(linesFrame);
+    linesFrame = 0;
+    root.dataset.lesson = 'ended';
+  }
+
+  // Clicks on the picture keep the focus where it is, as clicks on the desktop window's surface do.
+  on(stage, 'mousedown', (e) => {
+    if (e.target === stage || scene.contains(e.target)) e.preventDefault();
+  });
+  // The desktop draws the focus only once the keyboard moves it; a click or the start does not show it.
+  on(window, 'keydown', () => {
+    root.dataset.keyboard = '';
+  });
+  on(window, 'resize', fit);
+  // Closing the tab ends the lesson, also in the middle of a ride; a page brought back from the
+  // browser's cache starts afresh.
+  on(window, 'pagehide', stop);
+  window.addEventListener('pageshow', (e) => {
+    if (e.persisted) location.reload();
+  });
+
+  return {
+    get ended() { return ended; },
+
+    addImage(index, picture, width, height) {
+      const img = document.createElement('img');
+      img.id = `hito_${index}`;
+      img.className = 'rider';
+      img.alt = '';
+      img.draggable = false;
+      img.dataset.picture = `hito${picture}`;
+      img.style.width = `${width}px`;
+      img.style.height = `${height}px`;
+      setPicture(img);
+      scene.append(img);
+      images[index] = img;
+    },
+    setImage(index, left, top, visible) {
+      const img = images[index];
+      place(img, left, top);
+      img.hidden = !visible;
+    },
+
+    // Lines that follow one another in the stacking share one drawing surface.
+    addLine(index, colour, width) {
+      if (!linesCanvas || scene.lastElementChild !== linesCanvas) {
+        linesCanvas = document.createElement('canvas');
+        linesCanvas.className = 'lines';
+        scene.append(linesCanvas);
+      }
+      lines.push({index, colour: rgb(colour), width, x1: 0, y1: 0, x2: 0, y2: 0});
+    },
+    setLine(index, x1, y1, x2, y2) {
+      Object.assign(lines.find((l) => l.index === index), {x1, y1, x2, y2});
+      requestLines();
+    },
+
+    addLabel(id, left, top, width, height, caption, back, colour, points, bold, autoSize, border, right) {
+      const label = document.createElement('div');
+      label.id = id;
+      label.className = 'label';
+      place(label, left, top, autoSize ? undefined : width, autoSize ? undefined : height);
+      if (back === 1) label.style.backgroundColor = rgb(colour);
+      if (back === 2) label.classList.add('face');
+      if (border) label.classList.add('sunken');
+      if (right) label.style.textAlign = 'right';
+      if (points > 0) setFont(label, points, bold);
+      label.textContent = caption;
+      scene.append(label);
+      labels[id] = label;
+    },
+    setLabel(id, caption) {
+      const label = labels[id];
+      if (label.textContent !== caption) label.textContent = caption;
+    },
+    nameTimeDisplay(id, name) {
+      labels[id].setAttribute('aria-label', name);
+    },
+
+    addButton(index, id, left, top, width, height, caption, colour, points, bold) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = id;
+      button.className = 'command';
+      place(button, left, top, width, height);
+      setFont(button, points, bold);
+      button.style.backgroundColor = rgb(colour);
+      button.textContent = caption;
+      on(button, 'click', () => post(EVENT_BUTTON, index, 0));
+      // A held Enter presses once, as a held Space does.
+      on(button, 'keydown', (e) => {
+        if (e.key === 'Enter' && e.repeat) e.preventDefault();
+      });
+      stage.append(button);
+      buttons[index] = button;
+    },
+    setButton(index, caption, enabled, visible) {
+      const button = buttons[index];
+      if (button.textContent !== caption) button.textContent = caption;
+      button.disabled = !enabled;
+      button.hidden = !visible;
+    },
+
+    addCheck(index, id, left, top, width, height, caption, back, fore, points, bold) {
+      const label = document.createElement('label');
+      label.className = 'check';
+      place(label, left, top, width, height);
+      setFont(label, points, bold);
+      label.style.backgroundColor = rgb(back);
+      label.style.color = rgb(fore);
+      const input = document.createElement('input');
+      input.type = 'checkbox';
+      input.id = id;
+      const text = document.createElement('span');
+      text.textContent = caption;
+      label.append(input, text);
+      // The box is ticked first; the lesson learns of it with the value it had then.
+      on(input, 'click', () => post(EVENT_CHECK, index, input.checked ? 1 : 0));
+      stage.append(label);
+      checks[index] = input;
+    },
+    setCheck(index, checked) {
+      checks[index].checked = checked;
+    },
+
+    addText(index, id, width, points, bold, name) {
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.id = id;
+      input.className = 'number';
+      input.maxLength = 64;  // typed or pasted: nothing reads it, so it need not grow
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.setAttribute('aria-label', name);
+      input.style.width = `${width}px`;
+      setFont(input, points, bold);
+      on(input, 'input', () => post(EVENT_TEXT, index, 0));
+      stage.append(input);
+      texts[index] = input;
+    },
+    setText(index, left, top, height, text) {
+      const input = texts[index];
+      place(input, left, top, undefined, height);
+      if (input.value !== text) input.value = text;  // leaves a learner's cursor alone
+    },
+    textValue(index) {
+      return texts[index].value;
+    },
+
+    setTitle(title) {
+      document.title = title;
+    },
+    describe(description) {
+      if (sceneDescription.textContent !== description) sceneDescription.textContent = description;
+    },
+
+    // Which button has the focus: its index, -1 when the focus rests on the stage, -2 elsewhere.
+    focusedButton() {
+      const active = document.activeElement;
+      const index = buttons.indexOf(active);
+      if (index >= 0) return index;
+      return active === stage || active === document.body || active === null ? -1 : -2;
+    },
+    focusButton(index) {
+      buttons[index].focus({preventScroll: true});
+    },
+    focusStage() {
+      stage.focus({preventScroll: true});
+    },
+
+    // The scene at rest is on the screen once its pictures are decoded and the next frame is drawn.
+    async show() {
+      fit();
+      const shown = [background, ...images.filter((img) => !img.hidden)];
+      await Promise.all(shown.map((img) => img.decode().catch(() => {})));
+      requestAnimationFrame(() => {
+        drawLines();
+        if (!ended) root.dataset.lesson = 'ready';
+      });
+    },
+
+    nextEvent() {
+      return queue.shift();
+    },
+    hasEvent() {
+      return queue.length > 0;
+    },
+    // Sleeps until the learner does something: the browser runs nothing of the lesson meanwhile.
+    waitForEvent() {
+      if (ended) return never();
+      if (queue.length) return Promise.resolve();
+      return new Promise((resolve) => {
+        wake = resolve;
+      });
+    },
+    // After a yield: a lesson ended meanwhile never resumes.
+    afterYield() {
+      return ended ? never() : Promise.resolve();
+    },
+
+    end() {
+      stop();
+      window.close();  // allowed only where the browser lets a page close itself
+      showClosed();
+      return never();
+    },
+  };
+})();

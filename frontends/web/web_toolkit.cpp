@@ -1,0 +1,48 @@
+// The browser's side of the lesson's waits. Every handler runs from here, inside the wasm: the page only
+// queues events, and these calls take them, so no event reaches the lesson while a run is suspended.
+#include "frontends/web/web_toolkit.h"
+
+#include <emscripten/emscripten.h>
+
+#include "frontends/web/lesson_page.h"
+#include "frontends/web/page_calls.h"
+#include "frontends/web/yield_policy.h"
+
+namespace binding {
+
+void WebToolkit::ProcessPendingEvents() {
+  const double now = emscripten_get_now();
+  if (YieldDue(now - lastYield_, page_->TakeUnshownChanges())) {
+    page_yield();
+    lastYield_ = emscripten_get_now();
+  }
+  DispatchQueued();
+}
+
+// Sleeps in the browser until an event is queued: waiting for the learner costs no processor time.
+void WebToolkit::ProcessPendingEventsOrWait() {
+  page_->BeforeWaiting();
+  if (page_has_event() == 0) {
+    (void)page_->TakeUnshownChanges();  // the sleep lets the browser paint them
+    page_wait_event();
+    lastYield_ = emscripten_get_now();
+  }
+  DispatchQueued();
+}
+
+void WebToolkit::DispatchQueued() {
+  while (page_->DispatchNextEvent()) {
+  }
+}
+
+// The page drops its queue and listeners and the lesson awaits a promise that never resolves: the
+// run suspended below stays suspended, and nothing of the lesson runs again.
+void WebToolkit::EndProgram() {
+  for (;;) page_end();
+}
+
+std::uint32_t WebToolkit::GetTickCount() {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(emscripten_get_now()));
+}
+
+}  // namespace binding

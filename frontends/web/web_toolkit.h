@@ -1,0 +1,27 @@
+// The lesson's toolkit calls served by the browser: event processing inside Asyncify waits, the end, the tick.
+#pragma once
+
+#include "window/toolkit.h"
+
+namespace binding {
+
+class LessonPage;
+
+class WebToolkit final : public toolkit::Toolkit {
+ public:
+  void Attach(LessonPage& page) { page_ = &page; }
+
+  void ProcessPendingEvents() override;
+  void ProcessPendingEventsOrWait() override;
+  [[noreturn]] void EndProgram() override;
+  // Milliseconds of the page's clock, truncated to 32 bits.
+  [[nodiscard]] std::uint32_t GetTickCount() override;
+
+ private:
+  void DispatchQueued();
+
+  LessonPage* page_ = nullptr;
+  double lastYield_ = 0;  // ms of the page's clock
+};
+
+}  // namespace binding
