@@ -312,6 +312,17 @@ expect_rider_at_end() {
   fi
 }
 
+# After a re-arm the scene above the ground band is the one the window opened with: nothing of the ride is
+# left anywhere, the top of the escalator included, where a repaint that forgot the rider's last place would
+# leave a second rider. Left of x 130 stand the start buttons, whose focus frame may have moved.
+readonly SCENE_ABOVE_GROUND="130 0 670 417"
+expect_scene_as_at_start() {
+  local first=$1 now=$2 what=$3 n
+  expect_background_at "$now" "$RIDER_END" "$what: the end place of the ride"
+  n=$(count_differing "$first" "$now" "$SCENE_ABOVE_GROUND")
+  ((n == 0)) || fail "$what: $n pixels above the ground band differ from the window as it opened"
+}
+
 # The rider at rest: pose 0 at the foot.
 expect_rider_at_rest() {
   expect_picture_at "$1" "$RIDER_REST" "$E2E_ASSETS/hito0.jpg" "the rider at rest"
