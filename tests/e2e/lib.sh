@@ -61,7 +61,16 @@ trap cleanup EXIT
 trap 'log "FAIL: unexpected failure of \"$BASH_COMMAND\" (line $LINENO)"' ERR
 trap 'exit 130' INT TERM
 
+# The program's own reports: a sanitizer build writes them to standard error (every start of the program adds to
+# one log), and a report counts even where the exit status did not show it.
+sanitizer_report() {
+  grep -E -m8 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: [A-Za-z]+Sanitizer|^    #[0-9]+ ' \
+    "$E2E_TMP/app.log" 2>/dev/null
+}
+
 pass() {
+  local report
+  if report=$(sanitizer_report); then fail "the program reported:$(printf '\n%s' "$report")"; fi
   E2E_OK=1
   log "PASS"
   exit 0
@@ -104,7 +113,7 @@ start_x() {
 
 # Starts the program and waits until its window is mapped and painted; sets APP_PID, WIN, ORIGIN_X, ORIGIN_Y.
 start_app() {
-  "$E2E_BIN" >"$E2E_TMP/app.log" 2>&1 &
+  "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
   watch_over "$APP_PID"
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
@@ -251,7 +260,7 @@ expect_exit_zero_within() {
   local took=$(($(now_ms) - start)) status=0
   wait "$APP_PID" || status=$?
   APP_PID=""
-  ((status == 0)) || fail "the program ended with status $status, not 0"
+  ((status == 0)) || fail "the program ended with status $status, not 0$(sanitizer_report | sed '1s/^/:\n/')"
   log "ended with status 0 after ${took} ms"
 }
 
