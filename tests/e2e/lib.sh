@@ -337,13 +337,13 @@ expect_rider_at_rest() {
   expect_picture_at "$1" "$RIDER_REST" "$E2E_ASSETS/hito0.jpg" "the rider at rest"
 }
 
-# Number of pixels in a box that differ noticeably between two screenshots.
+# Number of pixels in a box that differ noticeably (by more than the fuzz, 10% unless given) between two screenshots.
 count_differing() {
-  local a=$1 b=$2 x y w h
+  local a=$1 b=$2 fuzz=${4:-10%} x y w h
   read -r x y w h <<<"$3"
   /usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/diff-a.png"
   /usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/diff-b.png"
-  { compare -metric AE -fuzz 10% "$E2E_TMP/diff-a.png" "$E2E_TMP/diff-b.png" null: 2>&1 || true; } | awk '{print int($1)}'
+  { compare -metric AE -fuzz "$fuzz" "$E2E_TMP/diff-a.png" "$E2E_TMP/diff-b.png" null: 2>&1 || true; } | awk '{print int($1)}'
 }
 
 
