@@ -256,10 +256,10 @@ sleep 0.5
 expect_idle "after the storm"
 rss_now=$(rss_kb)
 log "resident memory after the storm ${rss_now} kB (at start ${rss_start} kB)"
-# Nothing the storm does adds to the scene: the toolkit's caches may grow a little, a leak would grow on and on.
-# The sanitizer build keeps freed memory in quarantine for a while, so it is given more room.
-rss_bound=$((rss_start / 2 + 20000))
-if ldd "$E2E_BIN" | grep -q libasan; then rss_bound=$((rss_start + 300000)); fi
+# Nothing the storm does adds to the scene: the toolkit's caches may grow a little (about 0.6 MB here), a leak
+# would grow with every event. The sanitizer build keeps freed memory in quarantine (about 120 MB more here).
+rss_bound=16000
+if ldd "$E2E_BIN" | grep -q libasan; then rss_bound=300000; fi
 ((rss_now - rss_start <= rss_bound)) ||
   fail "resident memory grew by $((rss_now - rss_start)) kB over the storm (bound $rss_bound kB)"
 
