@@ -26,15 +26,20 @@ test: build
 	$(MAKE) --no-print-directory sanitize
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer; leaks are checked
-# at the exit of every test program. The end-to-end and package tests only make sense on the real build.
+# at the exit of every test program. The package tests only make sense on the real build.
 $(SANITIZE_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)"
 
+# Then the end-to-end tests once more against the sanitizer build of the real program, in Xvfb, for the X11
+# paths; leaks that third-party libraries keep until exit are suppressed by library (tests/sanitizers/lsan.supp).
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+
 sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE e2e -E '^packaging'
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE e2e -E '^packaging'
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L e2e
 
 # Emscripten's tools are node scripts that need Debian's node modules, also where another node is first
 # on the PATH. Debian's emscripten ships its system libraries prebuilt, so nothing is built into a cache.

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "jpeg_file.h"
 #include "review.h"
@@ -62,9 +63,18 @@ void CheckJpeg(const QString& path, const QByteArray& bytes, const QImage& drawn
   if (error > 2.0) Fail(path + QStringLiteral(": decodes %1 levels away from the drawing on average").arg(error));
 }
 
-void WritePicture(const QString& dir, const QString& name, const scene::Drawing& drawing, QSize size) {
+// upper: a picture of the same width whose rows above scene::kRowsShared replace the drawing's own.
+void WritePicture(const QString& dir, const QString& name, const scene::Drawing& drawing, QSize size,
+                  const scene::Drawing* upper = nullptr) {
   for (int scale : {1, 2}) {
-    const QImage image = Render(drawing, size, scale);
+    QImage image = Render(drawing, size, scale);
+    if (upper) {
+      // Drawn alike already; copied so that no rounding of the two drawings' paths tells them apart.
+      const QImage shared = Render(*upper, size, scale);
+      for (int y = 0; y < scene::kRowsShared * scale; ++y) {
+        std::memcpy(image.scanLine(y), shared.constScanLine(y), static_cast<std::size_t>(image.bytesPerLine()));
+      }
+    }
     const QByteArray bytes = jpeg::Encode(image, kQuality);
     const QString path = QDir(dir).filePath(name + (scale == 2 ? QStringLiteral("@2x.jpg") : QStringLiteral(".jpg")));
     CheckJpeg(path, bytes, image);
@@ -115,8 +125,10 @@ int main(int argc, char** argv) {
 
   const QString assetsDir = parser.value(assets);
   WritePicture(assetsDir, QStringLiteral("background"), scene::Background(), scene::kBackgroundSize);
+  const scene::Drawing firstPose = scene::Rider(0);
   for (int pose = 0; pose < 6; ++pose) {
-    WritePicture(assetsDir, QStringLiteral("hito%1").arg(pose), scene::Rider(pose), scene::RiderSize(pose));
+    WritePicture(assetsDir, QStringLiteral("hito%1").arg(pose), scene::Rider(pose), scene::RiderSize(pose),
+                 pose == 2 ? &firstPose : nullptr);
   }
   if (parser.isSet(icons)) WriteIcons(parser.value(icons));
   if (parser.isSet(review)) {

@@ -500,10 +500,57 @@ qreal HandrailY(qreal x) {
   return b.lowerTop - (x - b.bendX) * Rise(b);
 }
 
+namespace {
+
+// The upper edge on the incline, carried on past its bends: the line along which the handrail rises.
+qreal InclineY(qreal x) { return kEscalator.lowerTop - (x - kEscalator.bendX) * Rise(kEscalator); }
+
+// Where the handrail crosses a pose's middle column, picture rows, over every frame that shows the pose.
+struct RowRange {
+  qreal lowest = 1e9, highest = -1e9;
+  int middleFrame = 0;
+};
+RowRange RailRows(int pose) {
+  const qreal middleColumn = RiderSize(pose).width() / 2.0;
+  RowRange r;
+  const std::vector<int> frames = places::FramesOfPose(pose);
+  for (int c : frames) {
+    const QPoint p = places::PixelsOfFrame(c);
+    const qreal row = HandrailY(p.x() + middleColumn) - p.y();
+    r.lowest = std::min(r.lowest, row);
+    r.highest = std::max(r.highest, row);
+  }
+  r.middleFrame = frames[frames.size() / 2];
+  return r;
+}
+
+// hito0 and hito2 are one picture but for their lowest rows, so their handrail pieces rise along one shared line
+// above them. The band lies 3.4 rows higher across hito2's middle than it does at rest, so the line is drawn
+// halfway between the two: at the middle column, halfway between the row at rest and the middle of hito2's range.
+qreal SharedInclineRow() {
+  const QPointF rest = places::RestPixels();
+  const qreal middleColumn = RiderSize(0).width() / 2.0;
+  const qreal atRest = InclineY(rest.x() + middleColumn) - rest.y();
+  const RowRange second = RailRows(2);
+  return (atRest + (second.lowest + second.highest) / 2) / 2;
+}
+
+}  // namespace
+
 QPointF MatchedPlace(int pose) {
+  const qreal middleColumn = RiderSize(pose).width() / 2.0;
   switch (pose) {
-    case 0:  // it stands at rest longest
-      return places::RestPixels();
+    case 0: {
+      // At rest, where it stands longest; moved along the level landing, so that the level part stays where the
+      // band is and only the bend moves, until the incline crosses the middle column at the shared row.
+      const QPointF rest = places::RestPixels();
+      const qreal dx = (InclineY(rest.x() + middleColumn) - rest.y() - SharedInclineRow()) / Rise(kEscalator);
+      return {rest.x() + dx, rest.y()};
+    }
+    case 2: {
+      const QPoint middle = places::PixelsOfFrame(RailRows(2).middleFrame);
+      return {qreal(middle.x()), InclineY(middle.x() + middleColumn) - SharedInclineRow()};
+    }
     case 4:  // where the stepwise run stops; its frames of the continuous run lie either side
       return places::PixelsOfFrame(places::kFirstFrame + 24 * places::kFramesPerStep);
     case 5:  // where the ride ends
@@ -513,17 +560,9 @@ QPointF MatchedPlace(int pose) {
   }
   // On the incline only the handrail's height across the picture's middle matters: take the middle of its
   // range over every frame that shows the pose, so the piece is off by at most half the spread either way.
-  const qreal middleColumn = RiderSize(pose).width() / 2.0;
-  qreal lowest = 1e9, highest = -1e9;
-  const std::vector<int> frames = places::FramesOfPose(pose);
-  for (int c : frames) {
-    const QPoint p = places::PixelsOfFrame(c);
-    const qreal row = HandrailY(p.x() + middleColumn) - p.y();
-    lowest = std::min(lowest, row);
-    highest = std::max(highest, row);
-  }
-  const QPoint middle = places::PixelsOfFrame(frames[frames.size() / 2]);
-  return {qreal(middle.x()), HandrailY(middle.x() + middleColumn) - (lowest + highest) / 2};
+  const RowRange r = RailRows(pose);
+  const QPoint middle = places::PixelsOfFrame(r.middleFrame);
+  return {qreal(middle.x()), HandrailY(middle.x() + middleColumn) - (r.lowest + r.highest) / 2};
 }
 
 Drawing Background() {

@@ -48,6 +48,10 @@ inline constexpr QSize kBackgroundSize{800, 480};
 // The escalator's upper outer edge, where the handrail runs, at x (background pixels).
 [[nodiscard]] qreal HandrailY(qreal x);
 
+// hito0 and hito2 are the same picture above their lowest rows, where the handrail piece differs: rows 0 to 55 at
+// 1x, whole rows of the JPEG's 8-pixel blocks, so that the two files decode alike there too.
+inline constexpr int kRowsShared = 56;
+
 // The top-left corner, in background pixels, at which a pose's handrail piece continues the escalator.
 [[nodiscard]] QPointF MatchedPlace(int pose);
 

@@ -269,6 +269,30 @@ TEST_P(RiderPictureTest, IsWhiteRoundTheBoyWithTheHandrailAtTheLowerRight) {
 INSTANTIATE_TEST_SUITE_P(Poses, RiderPictureTest, ::testing::Range(0, 6),
                          [](const ::testing::TestParamInfo<int>& info) { return "hito" + std::to_string(info.param); });
 
+// hito0 and hito2 are alike except for the lowest ten rows, where the handrail piece runs: the same boy, arm and
+// hand, pixel for pixel, in rows 0 to 53; the pieces differ below (level at the foot, rising on the incline).
+TEST(RiderPictures, FirstAndThirdPoseDifferOnlyInTheLowestTenRows) {
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale == 2 ? "@2x" : "1x");
+    const QImage first = Decode(QStringLiteral("hito0"), scale);
+    const QImage third = Decode(QStringLiteral("hito2"), scale);
+    ASSERT_EQ(first.size(), third.size());
+    int differingAbove = 0, differingBelow = 0, firstRowAbove = -1;
+    for (int y = 0; y < first.height(); ++y) {
+      for (int x = 0; x < first.width(); ++x) {
+        if (first.pixel(x, y) == third.pixel(x, y)) continue;
+        if (y < 54 * scale) {
+          if (differingAbove++ == 0) firstRowAbove = y / scale;
+        } else {
+          ++differingBelow;
+        }
+      }
+    }
+    EXPECT_EQ(differingAbove, 0) << "the first differing row is " << firstRowAbove;
+    EXPECT_GE(differingBelow, 20 * scale * scale) << "the handrail pieces are alike";
+  }
+}
+
 class RiderTest : public ::testing::TestWithParam<Showing> {};
 
 // Laid over the background as the window lays it, the handrail piece meets the band at the picture's right

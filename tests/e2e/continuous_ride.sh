@@ -93,6 +93,7 @@ rearmed=$(shot rearmed)
 expect_time_empty "$rearmed"
 expect_rest_bars "$rearmed"
 expect_rider_at_rest "$rearmed"
+expect_scene_as_at_start "$first" "$rearmed" "after the re-arm"
 for box in "$BOX_START" "$BOX_STEPWISE"; do
   n=$(count_differing "$first" "$rearmed" "$(inner_box "$box")")
   ((n <= 10)) || fail "the caption in ($box) is not back to its first text after the re-arm ($n pixels differ)"

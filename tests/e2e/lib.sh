@@ -61,7 +61,16 @@ trap cleanup EXIT
 trap 'log "FAIL: unexpected failure of \"$BASH_COMMAND\" (line $LINENO)"' ERR
 trap 'exit 130' INT TERM
 
+# The program's own reports: a sanitizer build writes them to standard error (every start of the program adds to
+# one log), and a report counts even where the exit status did not show it.
+sanitizer_report() {
+  grep -E -m8 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: [A-Za-z]+Sanitizer|^    #[0-9]+ ' \
+    "$E2E_TMP/app.log" 2>/dev/null
+}
+
 pass() {
+  local report
+  if report=$(sanitizer_report); then fail "the program reported:$(printf '\n%s' "$report")"; fi
   E2E_OK=1
   log "PASS"
   exit 0
@@ -104,7 +113,7 @@ start_x() {
 
 # Starts the program and waits until its window is mapped and painted; sets APP_PID, WIN, ORIGIN_X, ORIGIN_Y.
 start_app() {
-  "$E2E_BIN" >"$E2E_TMP/app.log" 2>&1 &
+  "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
   watch_over "$APP_PID"
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
@@ -251,7 +260,7 @@ expect_exit_zero_within() {
   local took=$(($(now_ms) - start)) status=0
   wait "$APP_PID" || status=$?
   APP_PID=""
-  ((status == 0)) || fail "the program ended with status $status, not 0"
+  ((status == 0)) || fail "the program ended with status $status, not 0$(sanitizer_report | sed '1s/^/:\n/')"
   log "ended with status 0 after ${took} ms"
 }
 
@@ -312,18 +321,29 @@ expect_rider_at_end() {
   fi
 }
 
+# After a re-arm the scene above the ground band is the one the window opened with: nothing of the ride is
+# left anywhere, the top of the escalator included, where a repaint that forgot the rider's last place would
+# leave a second rider. Left of x 130 stand the start buttons, whose focus frame may have moved.
+readonly SCENE_ABOVE_GROUND="130 0 670 417"
+expect_scene_as_at_start() {
+  local first=$1 now=$2 what=$3 n
+  expect_background_at "$now" "$RIDER_END" "$what: the end place of the ride"
+  n=$(count_differing "$first" "$now" "$SCENE_ABOVE_GROUND")
+  ((n == 0)) || fail "$what: $n pixels above the ground band differ from the window as it opened"
+}
+
 # The rider at rest: pose 0 at the foot.
 expect_rider_at_rest() {
   expect_picture_at "$1" "$RIDER_REST" "$E2E_ASSETS/hito0.jpg" "the rider at rest"
 }
 
-# Number of pixels in a box that differ noticeably between two screenshots.
+# Number of pixels in a box that differ noticeably (by more than the fuzz, 10% unless given) between two screenshots.
 count_differing() {
-  local a=$1 b=$2 x y w h
+  local a=$1 b=$2 fuzz=${4:-10%} x y w h
   read -r x y w h <<<"$3"
   /usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/diff-a.png"
   /usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/diff-b.png"
-  { compare -metric AE -fuzz 10% "$E2E_TMP/diff-a.png" "$E2E_TMP/diff-b.png" null: 2>&1 || true; } | awk '{print int($1)}'
+  { compare -metric AE -fuzz "$fuzz" "$E2E_TMP/diff-a.png" "$E2E_TMP/diff-b.png" null: 2>&1 || true; } | awk '{print int($1)}'
 }
 
 

@@ -70,6 +70,7 @@ sleep 0.3
 rearmed=$(shot rearmed)
 expect_rest_bars "$rearmed"
 expect_rider_at_rest "$rearmed"
+expect_scene_as_at_start "$first" "$rearmed" "after the re-arm"
 expect_none "$rearmed" "$BOX_NEXT" yellow "次 is shown after the re-arm"
 button_enabled "$BOX_START" || fail "スタート is not enabled after the re-arm"
 log "re-arm checked"

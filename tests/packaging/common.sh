@@ -41,6 +41,23 @@ installed_paths() {
     echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   done
   echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+  echo share/doc/escalator-lesson/copyright
+  echo share/doc/escalator-lesson/changelog.gz
+  echo share/man/man1/escalator-lesson.1.gz
+}
+
+# Packs <build dir> as a .deb into $scratch/out; prints its path. cpack first brings the build tree up to date
+# (as `make package` does), then installs it into its own staging directory.
+build_deb() {
+  local build=$1 debs
+  if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "cpack failed" >&2
+    exit 1
+  fi
+  debs=("$scratch"/out/*.deb)
+  [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || { echo "expected one .deb, got: ${debs[*]}" >&2; exit 1; }
+  echo "${debs[0]}"
 }
 
 # The value of key $2 in the [Desktop Entry] group of file $1.

@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # The .deb builds from the build tree, holds the installed files under /usr, and depends on Qt and the font.
-# Arguments: <build dir> <project version>
+# Its copyright file carries the licence of LICENSE, its changelog the version packed.
+# Arguments: <build dir> <project version> <source dir>
 source "$(dirname "$0")/common.sh"
 build=$1
 version=$2
+source_dir=$3
 
-# cpack first brings the build tree up to date (as `make package` does), then installs it into the scratch dir.
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
-  cat "$scratch/cpack.log" >&2
-  echo "cpack failed" >&2
-  exit 1
-fi
-debs=("$scratch"/out/*.deb)
-[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || { echo "expected one .deb, got: ${debs[*]}" >&2; exit 1; }
-deb=${debs[0]}
+deb=$(build_deb "$build")
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Package)" == escalator-lesson ]] || fail "Package is '$(field Package)'"
@@ -41,6 +35,29 @@ has_dep fonts-ipafont-gothic || fail "Depends lacks fonts-ipafont-gothic: $depen
 # These come only from dpkg-shlibdeps reading the program's libraries, so they show it ran.
 has_dep 'libqt6widgets6[a-z0-9]*' || fail "Depends lacks Qt Widgets (did shlibdeps run?): $depends"
 has_dep libc6 || fail "Depends lacks libc6 (did shlibdeps run?): $depends"
+
+# The licence an administrator reads is the repository's, word for word: the copyright file's MIT paragraph,
+# its one-space indent and " ." lines undone, is LICENSE from its permission notice on.
+doc=./usr/share/doc/escalator-lesson
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "$doc/copyright" >"$scratch/copyright" || fail "no copyright file"
+head -n1 "$scratch/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format: $(head -n1 "$scratch/copyright")"
+grep -q '^License: MIT$' "$scratch/copyright" || fail "the copyright file names no MIT licence"
+awk '/^License: MIT$/ { body = 1; next } body && /^ / { print; next } { body = 0 }' "$scratch/copyright" | sed -e 's/^ //' -e 's/^\.$//' >"$scratch/mit-text"
+sed -n '/^Permission is hereby granted/,$p' "$source_dir/LICENSE" >"$scratch/licence-text"
+[[ -s "$scratch/licence-text" ]] || fail "LICENSE holds no MIT permission notice"
+diff -u "$scratch/licence-text" "$scratch/mit-text" >"$scratch/licence.diff" ||
+  fail "the copyright file's MIT text differs from LICENSE:$(printf '\n%s' "$(cat "$scratch/licence.diff")")"
+grep -q '^Copyright: 2026 The escalator lesson authors$' "$scratch/copyright" || fail "no copyright holder in the copyright file"
+grep -q '^Copyright (c) 2026 The escalator lesson authors$' "$source_dir/LICENSE" || fail "LICENSE names another holder"
+
+# The changelog's newest entry is the version packed, compressed without a name or time in its header.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "$doc/changelog.gz" >"$scratch/changelog.gz" || fail "no changelog.gz"
+changelog_version=$(gzip -dc "$scratch/changelog.gz" | sed -n '1s/^escalator-lesson (\([^)]*\)).*/\1/p')
+[[ "$changelog_version" == "$version" ]] || fail "the changelog's newest entry is '$changelog_version', the package is $version"
+gzip -lv "$scratch/changelog.gz" >/dev/null || fail "changelog.gz is not gzip"
+[[ "$(od -An -tu1 -j3 -N5 "$scratch/changelog.gz" | tr -s ' ')" == " 0 0 0 0 0" ]] ||
+  fail "changelog.gz carries a file name or a time stamp (not gzip -n)"
 
 dpkg-deb -c "$deb" >"$scratch/contents"
 while read -r path; do

@@ -2,8 +2,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "frontends/qt/look.h"
 #include "tests/qt/window_fixture.h"
 
 namespace {
@@ -18,6 +20,15 @@ struct Windowed {
   qreal points;
   bool bold;
 };
+
+// Every font of the window: no italic, no underline, no strike-through.
+void ExpectPlain(const QFont& font) {
+  EXPECT_FALSE(font.italic());
+  EXPECT_EQ(font.style(), QFont::StyleNormal);
+  EXPECT_FALSE(font.underline());
+  EXPECT_FALSE(font.strikeOut());
+  EXPECT_FALSE(font.overline());
+}
 
 class Layout : public WindowFixture {
  protected:
@@ -61,7 +72,20 @@ TEST_F(Layout, EveryWindowedControlHasItsPlaceTextAndFont) {
     EXPECT_EQ(w->font().pointSizeF(), row.points);
     EXPECT_EQ(w->font().weight(), row.bold ? QFont::Bold : QFont::Normal);
     EXPECT_EQ(w->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    ExpectPlain(w->font());
   }
+}
+
+// The labels are painted on the window's surface with the fonts of their layout, plain as well.
+TEST_F(Layout, LabelFontsArePlain) {
+  const std::pair<const char*, const toolkit::Label*> labels[] = {
+      {"Label1", &form.Label1}, {"Label2", &form.Label2}, {"Label3", &form.Label3}};
+  for (const auto& [name, label] : labels) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(label->layout.font);
+    ExpectPlain(binding::LayoutFont(*label->layout.font));
+  }
+  ExpectPlain(binding::LayoutFont(form.layout.font));
 }
 
 // The layout's face is missing here; the proportional IPA face stands in, not the monospaced one.

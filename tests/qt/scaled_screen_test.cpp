@@ -1,8 +1,13 @@
 // The window on a screen with more device pixels per pixel (QT_SCALE_FACTOR): the same logical
 // layout, the rider and lines at their places, and the pictures drawn from their 2x versions.
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "tests/support/qt_printers.h"
@@ -52,6 +57,43 @@ TEST_F(ScaledScreen, LinesStayAtTheirPlacesAndThickness) {
   EXPECT_NE(QColor(At(704.2, 432)), QColor(255, 0, 255));
   EXPECT_EQ(QColor(At(676, 448)), QColor(0, 255, 0));
   EXPECT_EQ(QColor(At(676, 464)), QColor(0, 255, 255));
+}
+
+// The background as the window would show it on this screen if drawn from the given picture file.
+QImage BackgroundFrom(const QString& file, qreal pictureRatio, QSize deviceSize) {
+  QPixmap picture(file);
+  picture.setDevicePixelRatio(pictureRatio);
+  QImage image(deviceSize, QImage::Format_RGB32);
+  image.setDevicePixelRatio(Ratio());
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QPointF(0, 0), picture);
+  return image;
+}
+
+// Device pixels of a logical rectangle where the two images differ by more than a JPEG's noise in a channel.
+int PixelsApart(const QImage& a, const QImage& b, QRect logical) {
+  const QRect r(QPoint(qFloor(logical.left() * Ratio()), qFloor(logical.top() * Ratio())),
+                QPoint(qFloor(logical.right() * Ratio()), qFloor(logical.bottom() * Ratio())));
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      n += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 24;
+    }
+  return n;
+}
+
+// From ratio 1.25 up the 2x pictures are drawn reduced, which keeps the edges of the escalator, the arrow
+// and its label sharp; the 1x ones enlarged would blur them. The scene right of the rider is compared with
+// both drawings: it must be the one from the 2x file.
+TEST_F(ScaledScreen, PicturesAreDrawnReducedFromTheirSharpVersions) {
+  const QRect scene(300, 60, 500, 357);  // no control and no rider at rest
+  const int from2x = PixelsApart(shot, BackgroundFrom(QStringLiteral(":/assets/background@2x.jpg"), 2.0, shot.size()), scene);
+  const int from1x = PixelsApart(shot, BackgroundFrom(QStringLiteral(":/assets/background.jpg"), 1.0, shot.size()), scene);
+  EXPECT_LE(from2x, 10) << "pixels apart from the drawing from 1x: " << from1x;
+  EXPECT_GE(from1x, 500) << "the two drawings are too alike here to tell the pictures apart";
 }
 
 // At ratio 2 the pictures land one to one on device pixels: the grab equals the 2x files exactly.

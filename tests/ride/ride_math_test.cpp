@@ -5,6 +5,7 @@
 
 #include "tests/support/named_case.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -41,12 +42,19 @@ TEST(SecondsOfFrame, EveryCounterFallsInItsSecond) {
   EXPECT_EQ(expectedCounter, kLastFrame + 1);
 }
 
+// Counted from SecondsOfFrame itself over the whole run, not from the table above.
 TEST(SecondsOfFrame, EvenSecondsLast27FramesOddOnes23) {
-  for (const SecondSpan& span : kSeconds) {
-    const int frames = span.last - span.first + 1;
-    if (span.second == 0) EXPECT_EQ(frames, 15);
-    else if (span.second == 25) EXPECT_EQ(frames, 11);
-    else EXPECT_EQ(frames, span.second % 2 == 0 ? 27 : 23) << "second " << span.second;
+  std::array<int, 26> frames{};
+  for (int c = kFirstFrame; c <= kLastFrame; ++c) {
+    const std::int32_t second = SecondsOfFrame(static_cast<std::int16_t>(c));
+    ASSERT_GE(second, 0) << "counter " << c;
+    ASSERT_LE(second, 25) << "counter " << c;
+    ++frames[static_cast<std::size_t>(second)];
+  }
+  EXPECT_EQ(frames[0], 15);
+  EXPECT_EQ(frames[25], 11);
+  for (int second = 1; second < 25; ++second) {
+    EXPECT_EQ(frames[static_cast<std::size_t>(second)], second % 2 == 0 ? 27 : 23) << "second " << second;
   }
 }
 

@@ -103,6 +103,25 @@ TEST_F(ContinuousRun, HeightTickedMidRideUnticksWAndKeepsTheReferenceVertical) {
   EXPECT_EQ(form.Line1.X1.get(), markX);
   EXPECT_EQ(form.Line1.X2.get(), markX);
   EXPECT_EQ(form.Line1.Y1.get(), 6220.0f);
+  EXPECT_EQ(form.Line1.Y2.get(), ride::ToSingle(ride::MarkY(1673)));
+}
+
+// In the continuous run the "H" line reaches the mark itself, where the "-H" line begins, on every frame.
+TEST_F(ContinuousRun, HeightLineEndsAtTheMarkOnEveryFrame) {
+  form.Check[2].Value = 1;
+  form.Check[3].Value = 1;
+  int passes = 0, wrong = 0, firstWrong = 0;
+  toolkit.onPass = [&] {
+    ++passes;
+    const float markY = ride::ToSingle(ride::MarkY(static_cast<std::int32_t>(form.hito[0].Top.get())));
+    if (form.Line1.Y2.get() != markY || form.Line2.Y2.get() != markY) {
+      if (wrong++ == 0) firstWrong = CounterOnScreen(form);
+    }
+  };
+  form.Cmdスタート_Click();
+  EXPECT_GT(passes, 626);
+  EXPECT_EQ(wrong, 0) << "the first at counter " << firstWrong;
+  EXPECT_EQ(form.Line1.Y2.get(), ride::ToSingle(ride::MarkY(1673)));
 }
 
 TEST_F(ContinuousRun, NumbersSwitchedOnMidRideCountFromTheNextFrame) {

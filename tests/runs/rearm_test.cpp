@@ -26,23 +26,24 @@ class Rearm : public RideFixture, public testing::WithParamInterface<RearmCase> 
 };
 
 TEST_P(Rearm, TwoPressesAfterARideToRideAgain) {
+  // H and -H with numbers move all three lines and both boxes during the ride, so the reset has them to put back.
+  form.Check[2].Value = 1;
+  form.Check[3].Value = 1;
+  form.Check1.Value = 1;
   Press(GetParam().ride);
   ExpectFinished();
+  ASSERT_NE(form.Text1[0].Top.get(), 6720.0f) << "the ride left the boxes at rest: nothing to put back";
+  ASSERT_NE(form.Text1[1].Left.get(), 5040.0f);
 
-  form.Check[2].Value = 1;
-  form.Check1.Value = 1;
   form.Text1[1].Text = "typed";
   const long passesBefore = toolkit.passes;
   Press(GetParam().press);
   EXPECT_EQ(toolkit.passes, passesBefore) << "the re-arm press must not ride";
   ExpectAtRest();
   EXPECT_EQ(form.Label3.Caption.get(), "");
-  EXPECT_EQ(form.Text1[0].Text.get(), "数Ｈ");
-  EXPECT_EQ(form.Text1[0].Left.get(), 4200.0f);
-  EXPECT_EQ(form.Text1[1].Text.get(), "数-Ｈ");
-  EXPECT_EQ(form.Text1[1].Left.get(), 5040.0f);
-  EXPECT_EQ(form.Line1.X1.get(), 9720.0f);
+  ExpectLinesAndBoxesAtRest();
   EXPECT_EQ(form.Check[2].Value.get(), 1) << "ticked quantities survive the reset";
+  EXPECT_EQ(form.Check[3].Value.get(), 1);
   EXPECT_EQ(form.Check1.Value.get(), 1);
 
   Press(GetParam().press);
@@ -61,11 +62,7 @@ TEST_F(RideFixture, StartUpIsAtRestWithTheLessonTitle) {
   ExpectAtRest();
   EXPECT_EQ(form.Caption.get(), "２つの数量の関係の調べ方 (Rovanel)");
   EXPECT_EQ(form.Label3.Caption.get(), "");
-  EXPECT_EQ(form.Line2.X1.get(), 9720.0f);
-  EXPECT_EQ(form.Line2.Y2.get(), 6720.0f);
-  EXPECT_EQ(form.Line3.Y1.get(), 6960.0f);
-  EXPECT_EQ(form.Text1[0].Height.get(), 375.0f);
-  EXPECT_EQ(form.Text1[0].Top.get(), 6720.0f);
+  ExpectLinesAndBoxesAtRest();
 }
 
 TEST_F(RideFixture, RiderAwayFromRestReArmsEvenWithoutARide) {

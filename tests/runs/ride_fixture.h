@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ride/ride_math.h"
 #include "tests/support/scripted_toolkit.h"
 
@@ -51,6 +53,25 @@ class RideFixture : public testing::Test {
     EXPECT_EQ(form.Cmdスタート.Enabled.get(), toolkit::kTrue);
     EXPECT_EQ(form.Cmd順次.Enabled.get(), toolkit::kTrue);
     EXPECT_EQ(form.Cmd次.Visible.get(), toolkit::kFalse);
+  }
+
+  // Every end of the three lines, and both number boxes with their names, as the rest state has them.
+  void ExpectLinesAndBoxesAtRest() {
+    const std::pair<const toolkit::Line*, float> lines[] = {{&form.Line1, 6480}, {&form.Line2, 6720}, {&form.Line3, 6960}};
+    for (const auto& [line, y] : lines) {
+      EXPECT_EQ(line->X1.get(), 9720.0f);
+      EXPECT_EQ(line->Y1.get(), y);
+      EXPECT_EQ(line->X2.get(), 10560.0f);
+      EXPECT_EQ(line->Y2.get(), y);
+    }
+    EXPECT_EQ(form.Text1[0].Left.get(), 4200.0f);
+    EXPECT_EQ(form.Text1[0].Top.get(), 6720.0f);
+    EXPECT_EQ(form.Text1[0].Height.get(), 375.0f);
+    EXPECT_EQ(form.Text1[0].Text.get(), "数Ｈ");
+    EXPECT_EQ(form.Text1[1].Left.get(), 5040.0f);
+    EXPECT_EQ(form.Text1[1].Top.get(), 6720.0f);
+    EXPECT_EQ(form.Text1[1].Height.get(), 375.0f);
+    EXPECT_EQ(form.Text1[1].Text.get(), "数-Ｈ");
   }
 
   ScriptedToolkit toolkit;
