@@ -20,6 +20,7 @@ export const CASES = [
   ['timeout-mix', 2, 'y=pm&g=4&t=14&td=1'], ['timeout-mix', 2, 'y=pm&g=4&t=14&td=2'], ['timeout-mix', 2, 'y=pm&g=4&t=8&td=1'],
   ['timeout-mix', 4, 'y=pm&t=16'],
   ['final', 2, 'y=pm&g=4&t=8&td=1'], ['final', 2, 'y=mc&g=4&t=8&td=1'], ['final', 2, 'y=pm&g=5&t=8&td=1'],
+  ['recommended', 0],
   ['final', 1, 'y=pm&g=4&t=8&td=1'], ['final', 4, 'y=pm&t=8&td=1'], ['timeout-mix', 2, 'y=pm&g=4&t=16'], ['timeout-mix', 2, 'y=mc&g=4&t=16'],
 ];
 
