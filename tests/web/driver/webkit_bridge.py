@@ -16,7 +16,7 @@ KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, " ": Keys.SPACE, "Enter": Keys.ENT
 # A script sent by the node side is a function's source; it may return a promise.
 ASYNC_WRAPPER = """
 const done = arguments[arguments.length - 1];
-const args = Array.prototype.slice.call(arguments, 1, arguments.length - 1);
+const args = Array.prototype.slice.call(arguments, 0, arguments.length - 1);
 try {
   Promise.resolve((%s).apply(null, args)).then(
     (value) => done({ ok: value === undefined ? null : value }),
