@@ -15,7 +15,13 @@ export async function waitFor(page, fn, ms, what, ...args) {
   const deadline = Date.now() + ms;
   let last;
   for (;;) {
-    last = await page.evaluate(fn, ...args);
+    try {
+      last = await page.evaluate(fn, ...args);
+    } catch (error) {
+      // A page being replaced by its reload has no document to ask for a moment; anything else is a failure.
+      if (!/context was destroyed|navigat|document unloaded|JavaScript error|null is not an object/i.test(String(error)) || Date.now() > deadline) throw error;
+      last = undefined;
+    }
     if (last) return last;
     if (Date.now() > deadline) throw new Error(`timed out after ${ms} ms waiting for ${what} (last: ${JSON.stringify(last)})`);
     await sleep(40);
@@ -90,6 +96,12 @@ export function startRecording(page) {
     });
     observer.observe(label, { childList: true, characterData: true, subtree: true });
     observer.observe(start, { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => {
+      if (document.documentElement.dataset.lesson === 'ended' && rec.endedAt === undefined) {
+        rec.endedAt = rec.label.length;
+        rec.endedTime = performance.now();
+      }
+    }).observe(document.documentElement, { attributes: true, attributeFilter: ['data-lesson'] });
     const onFocus = () => rec.focus.push(document.activeElement ? document.activeElement.id : null);
     document.addEventListener('focusin', onFocus, true);
     window.__lessonRecord = rec;
@@ -101,7 +113,7 @@ export function recording(page) {
   return page.evaluate(() => {
     const r = window.__lessonRecord;
     return { label: r.label.slice(), times: r.times.slice(), captions: r.captions.slice(), focus: r.focus.slice(),
-      labelNow: r.label3.textContent, startNow: r.start.textContent };
+      labelNow: r.label3.textContent, startNow: r.start.textContent, endedAt: r.endedAt, endedTime: r.endedTime };
   });
 }
 

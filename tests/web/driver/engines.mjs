@@ -178,7 +178,7 @@ class WebKitPage {
 
   async ready(width, height) {
     await withDeadline(new Promise((resolve, reject) => this.pending.set(0, { resolve, reject })), 60000, 'start MiniBrowser');
-    await this.setViewport({ width, height });
+    await this.setViewport({ width, height, dpr: this.dpr });
   }
 
   goto(url) { return this.call('goto', { url }, 65000); }
@@ -214,7 +214,8 @@ class WebKitPage {
 }
 
 async function launchWebKit({ width, height, dpr }) {
-  const { xvfb, display } = await startXvfb(Math.max(1600, width * dpr + 200), Math.max(1200, height * dpr + 200));
+  // Room for the largest viewport the tests ask for, at either ratio.
+  const { xvfb, display } = await startXvfb(Math.max(2560, width * dpr + 200), Math.max(1600, height * dpr + 200));
   const runtime = mkdtempSync(join(tmpdir(), 'lesson-webkit-'));
   const env = {
     ...process.env, DISPLAY: display, XDG_RUNTIME_DIR: runtime, HOME: runtime, GDK_BACKEND: 'x11',

@@ -81,3 +81,13 @@ export function countColour(image, box, colour) {
   }
   return n;
 }
+
+// The smallest difference of a picture to the box of an image moved by up to radius pixels either way: places
+// that fall between device pixels may be rounded either way.
+export function nearestDifference(image, [x, y, w, h], picture, radius = 2) {
+  let best = Infinity;
+  for (let dy = -radius; dy <= radius; dy++) {
+    for (let dx = -radius; dx <= radius; dx++) best = Math.min(best, difference(crop(image, [x + dx, y + dy, w, h]), picture));
+  }
+  return best;
+}
