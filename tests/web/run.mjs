@@ -29,7 +29,7 @@ let shared;
 
 // A context per scenario: the shared browser (the viewport put back to the window's size), or a browser of its
 // own when the scenario needs another device pixel ratio.
-async function contextFor(scenario) {
+async function contextFor(scenario, t) {
   const dpr = scenario.dpr || 1;
   let owned = null;
   let browser = shared;
@@ -46,6 +46,7 @@ async function contextFor(scenario) {
     repo: resolve(here, '..', '..'),
     open: () => openLesson(browser, page),
     keep: (name, image) => writePng(join(artifacts, `${file}-${name}.png`), image),
+    skip: (why) => t.skip(why),
     close: async () => { if (owned) await owned.close(); },
   };
 }
@@ -54,8 +55,8 @@ before(async () => { shared = await launch(engine, WINDOW); });
 after(async () => { await shared?.close(); });
 
 for (const scenario of scenarios) {
-  test(`${engine}: ${scenario.name}`, { timeout: scenario.timeout || 90000 }, async () => {
-    const ctx = await contextFor(scenario);
+  test(`${engine}: ${scenario.name}`, { timeout: scenario.timeout || 90000 }, async (t) => {
+    const ctx = await contextFor(scenario, t);
     try {
       await scenario.run(ctx);
     } finally {

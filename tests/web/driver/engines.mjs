@@ -65,7 +65,8 @@ class PuppeteerPage {
   }
 
   async key(name) {
-    await withDeadline(this.page.keyboard.press(name), 30000, `key ${name}`);
+    // The space bar is ' ' in puppeteer's key names for both protocols.
+    await withDeadline(this.page.keyboard.press(name === 'Space' ? ' ' : name), 30000, `key ${name}`);
   }
 
   async screenshot() {

@@ -57,7 +57,7 @@ export const scenarios = CASES.map(({ kind, begin, watchMs = 1500 }) => ({
     const message = await page.evaluate(() => document.getElementById('closed').textContent);
     assert.match(message, /[\u3040-\u30ff\u4e00-\u9fff]/, 'the closing screen speaks Japanese');
     await press(page, 'restart');
-    await waitFor(page, () => document.documentElement.dataset.lesson === 'ready' && document.getElementById('lesson'),
+    await waitFor(page, () => document.documentElement.dataset.lesson === 'ready' && Boolean(document.getElementById('lesson')),
       30000, 'the lesson to start again');
     const again = await readState(page);
     assert.equal(again.title, TITLE);

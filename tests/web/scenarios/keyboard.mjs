@@ -1,6 +1,10 @@
 // The keyboard as a learner uses it, with real key events: the layout's tab order, rides started from the
 // keyboard that never leave the focus on 終了, and a stepwise ride stepped with Space and Enter.
 import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { readState, waitFor, startRecording, recording, sleep } from '../lesson.mjs';
 import { TAB_ORDER } from '../geometry.mjs';
 import { seconds } from './rides.mjs';
@@ -12,6 +16,24 @@ async function tabTo(page, id) {
   assert.equal(await focused(page), id, `Tab reaches #${id}`);
 }
 
+// Whether this engine's driver makes a focused button act on a key press, as a real keyboard does; where it cannot
+// (Firefox over WebDriver BiDi here: its window never has the system focus, so keys reach the page but press no
+// button), the scenarios that start rides by key are skipped, with the reason.
+async function keysPressButtons(page) {
+  const probe = join(mkdtempSync(join(tmpdir(), 'key-probe-')), 'probe.html');
+  writeFileSync(probe, '<!doctype html><button id=b onclick="document.title=1">b</button><script>b.focus()</script>');
+  await page.goto(pathToFileURL(probe).href);
+  await page.key('Enter');
+  await sleep(300);
+  return page.evaluate(() => document.title === '1');
+}
+
+async function requireKeyPresses(ctx) {
+  if (await keysPressButtons(ctx.page)) return true;
+  ctx.skip(`${ctx.engine}'s driver delivers keys but a focused button does not act on them (document.hasFocus() is false)`);
+  return false;
+}
+
 function expectNeverOnExit(rec, what) {
   assert.ok(!rec.focus.includes('Cmd終了'), `${what}: the focus went to 終了 (${rec.focus.join(', ')})`);
 }
@@ -19,7 +41,9 @@ function expectNeverOnExit(rec, what) {
 const CONTINUOUS = ['Enter', 'Space'].map((key) => ({
   name: `a continuous ride started with ${key} keeps the focus off 終了`,
   timeout: 60000,
-  async run({ page, open }) {
+  async run(ctx) {
+    const { page, open } = ctx;
+    if (!(await requireKeyPresses(ctx))) return;
     await open();
     assert.equal(await focused(page), 'Cmdスタート');
     await startRecording(page);
@@ -59,7 +83,9 @@ export const scenarios = [
   {
     name: 'a stepwise ride started from the keyboard is stepped by Space and Enter',
     timeout: 90000,
-    async run({ page, open }) {
+    async run(ctx) {
+      const { page, open } = ctx;
+      if (!(await requireKeyPresses(ctx))) return;
       await open();
       await tabTo(page, 'Cmd順次');
       await startRecording(page);

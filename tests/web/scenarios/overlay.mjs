@@ -12,7 +12,10 @@ const barsLeft = (image) => REST_BARS.filter(({ box, colour }) => countColour(im
 const checked = (id) => document.getElementById(id).checked;
 const label3Is = (text) => document.getElementById('Label3').textContent === text;
 
+// The Click handler runs from the ride's own event processing, a moment after the box changed.
 async function expectOnlyTicked(page, ticked) {
+  await waitFor(page, (ids) => ['Check_0', 'Check_1', 'Check_2', 'Check_3', 'Check_4', 'Check_5']
+    .every((id) => document.getElementById(id).checked === ids.includes(id)), 3000, `only ${ticked} ticked`, ticked).catch(() => {});
   const s = await readState(page);
   for (const id of ['Check_0', 'Check_1', 'Check_2', 'Check_3', 'Check_4', 'Check_5']) {
     assert.equal(s.checks[id].checked, ticked.includes(id), `${id} ${ticked.includes(id) ? 'ticked' : 'unticked'}`);

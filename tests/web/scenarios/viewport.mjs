@@ -24,9 +24,11 @@ const fitted = (size) => ({
     await waitFor(page, afterPaint, 5000, 'a paint');
     const g = await page.evaluate(() => {
       const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
-      const el = document.scrollingElement;
-      return { lesson: rect('lesson'), exit: rect('Cmd終了'), w: innerWidth, h: innerHeight,
-        scroll: [el.scrollWidth, el.scrollHeight] };
+      // Whether the learner could scroll the page: try it, then put it back.
+      scrollTo(10000, 10000);
+      const scrolled = [scrollX, scrollY];
+      scrollTo(0, 0);
+      return { lesson: rect('lesson'), exit: rect('Cmd終了'), w: innerWidth, h: innerHeight, scrolled };
     });
     const k = Math.min(g.w / 800, g.h / 479);
     const [left, top, width, height] = g.lesson;
@@ -34,7 +36,7 @@ const fitted = (size) => ({
       `the stage is ${width.toFixed(1)} × ${height.toFixed(1)}, not ${(800 * k).toFixed(1)} × ${(479 * k).toFixed(1)}`);
     assert.ok(left >= -0.5 && top >= -0.5 && left + width <= g.w + 0.5 && top + height <= g.h + 0.5, `the stage is clipped: ${g.lesson}`);
     assert.ok(Math.abs(left - (g.w - width) / 2) <= 1 && Math.abs(top - (g.h - height) / 2) <= 1, `the stage is not centred: ${g.lesson}`);
-    assert.ok(g.scroll[0] <= g.w && g.scroll[1] <= g.h, `the page scrolls (${g.scroll} in ${g.w} × ${g.h})`);
+    assert.deepEqual(g.scrolled, [0, 0], 'the page scrolls');
     const [ex, ey, ew, eh] = g.exit;
     assert.ok(Math.abs(ex - (left + 720 * k)) <= 1.5 && Math.abs(ey - (top + 432 * k)) <= 1.5, `終了 is not at its place: ${g.exit}`);
     assert.ok(Math.abs(ew - 73 * k) <= 1.5 && Math.abs(eh - 41 * k) <= 1.5, `終了 is not scaled with the stage: ${g.exit}`);
@@ -44,7 +46,19 @@ const fitted = (size) => ({
 // At two device pixels per window pixel, the rider and the background must show the 2× pictures' detail, not the
 // 1× pictures enlarged.
 async function expectSharp({ page, repo, keep }, label) {
-  await waitFor(page, afterPaint, 5000, 'a paint');
+  // The 2× pictures may be decoded a moment after the stage was enlarged: allow them a few seconds.
+  const deadline = Date.now() + 4000;
+  for (;;) {
+    await waitFor(page, afterPaint, 5000, 'a paint');
+    try {
+      return await sharpOnce(page, repo, keep, label);
+    } catch (error) {
+      if (Date.now() > deadline) throw error;
+    }
+  }
+}
+
+async function sharpOnce(page, repo, keep, label) {
   const { image } = await stageShot(page);
   keep(label, image);
   assert.ok(Math.abs(image.width - 1600) <= 2 && Math.abs(image.height - 958) <= 2, `the stage has ${image.width} × ${image.height} device pixels`);
