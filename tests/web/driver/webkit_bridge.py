@@ -93,7 +93,7 @@ def main():
                 value = handle(driver, msg["cmd"], msg.get("args", {}))
                 out.write(json.dumps({"id": msg["id"], "ok": value}, default=str) + "\n")
             except Exception as error:  # reported to the caller, which fails the test
-                out.write(json.dumps({"id": msg["id"], "error": f"{type(error).__name__}: {error}"}) + "\n")
+                out.write(json.dumps({"id": msg["id"], "error": f"{msg['cmd']}: {type(error).__name__}: {error!r}"}) + "\n")
             out.flush()
     finally:
         driver.quit()
