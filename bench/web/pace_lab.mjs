@@ -76,9 +76,31 @@ async function runEngine(engine, cases) {
   return rows;
 }
 
+// One row per case: ride time (against 6.26 s), display refreshes per second during the ride, click delay.
+export function table(rows) {
+  const by = new Map();
+  for (const r of rows) {
+    const key = r.strategy + (r.gate ? ` n=${r.gate}` : '') + (r.extra ? ` ${r.extra}` : '');
+    if (!by.has(key)) by.set(key, {});
+    by.get(key)[r.engine] = r;
+  }
+  const cell = (r) => (!r ? '' : !r.available ? 'not available'
+    : `${Math.round(r.wall_ms)} ms (${((r.wall_ms / 6260 - 1) * 100).toFixed(1)} %), ${(r.raf / (r.wall_ms / 1000)).toFixed(0)} Hz, ` +
+      (r.clicks ? `${r.latency_median_ms.toFixed(1)}/${r.latency_max_ms.toFixed(0)} ms` : 'no click seen'));
+  const lines = ['| case | Chromium | Firefox | WebKitGTK |', '|---|---|---|---|'];
+  for (const [key, v] of by) lines.push(`| ${key} | ${cell(v.chromium)} | ${cell(v.firefox)} | ${cell(v.webkit)} |`);
+  return `${lines.join('\n')}\n`;
+}
+
+// Only when run, not when imported for its table.
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) await main();
+
+async function main() {
 const wanted = process.argv.slice(2).length ? process.argv.slice(2) : ENGINES;
 const filter = process.env.CASES ? process.env.CASES.split(' ') : null;
 const cases = filter ? CASES.filter(([s, n, extra = '']) => filter.includes(`${s}:${n}`) || filter.includes(s) || filter.includes(`${s}:${n}:${extra}`)) : CASES;
 const results = (await Promise.all(wanted.map((e) => runEngine(e, cases)))).flat();
 if (process.env.OUT) writeFileSync(process.env.OUT, JSON.stringify(results, null, 1));
+if (process.env.OUT_MD) writeFileSync(process.env.OUT_MD, table(results));
 console.log(JSON.stringify(results));
+}
