@@ -3,10 +3,12 @@
 one JSON answer per line on stdout."""
 import json
 import sys
+import time
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options
 
@@ -76,6 +78,22 @@ def handle(driver, cmd, a):
     raise ValueError("unknown command " + cmd)
 
 
+# Commands that change nothing when sent twice. WebKitWebDriver now and then answers one of them with an empty
+# error under load; a second try after a moment goes through.
+REPEATABLE = {"goto", "evaluate", "screenshot", "window_size", "version"}
+
+
+def handle_with_retry(driver, cmd, a):
+    try:
+        return handle(driver, cmd, a)
+    except WebDriverException as error:
+        if cmd not in REPEATABLE or (error.msg or "").strip():
+            raise
+        sys.stderr.write(f"webkit bridge: {cmd} failed without a message; trying once more\n")
+        time.sleep(0.2)
+        return handle(driver, cmd, a)
+
+
 def main():
     options = json.loads(sys.argv[1]) if len(sys.argv) > 1 else {}
     driver = start(options)
@@ -90,7 +108,7 @@ def main():
             if msg["cmd"] == "quit":
                 break
             try:
-                value = handle(driver, msg["cmd"], msg.get("args", {}))
+                value = handle_with_retry(driver, msg["cmd"], msg.get("args", {}))
                 out.write(json.dumps({"id": msg["id"], "ok": value}, default=str) + "\n")
             except Exception as error:  # reported to the caller, which fails the test
                 out.write(json.dumps({"id": msg["id"], "error": f"{msg['cmd']}: {type(error).__name__}: {error!r}"}) + "\n")

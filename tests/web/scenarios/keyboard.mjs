@@ -95,6 +95,8 @@ export const scenarios = [
           !document.getElementById('Cmd次').disabled, 10000, `second ${n} and the wait for 次`, ` ${n} `);
         const f = await focused(page);
         assert.notEqual(f, 'Cmd終了', `the focus is on 終了 at second ${n}`);
+        // 順次 was disabled under the focus: 次 takes it, so that the keys step the ride.
+        if (n === 1) assert.equal(f, 'Cmd次', 'the focus parked on the disabled 順次 moves to 次');
         await page.key(n % 2 ? 'Enter' : 'Space');
         await waitFor(page, (text) => document.getElementById('Label3').textContent !== text, 10000,
           `the step after second ${n}`, ` ${n} `);
