@@ -147,7 +147,8 @@ function section(results) {
   lines.push('');
   lines.push(`### Pace of the continuous ride`, '');
   lines.push(`${RIDES} rides per engine, each started by a mouse click on スタート; timed in the page from " 0 " shown to the`);
-  lines.push('end captions, which spans the 626 frames and their waits. Target: within 1 % of 6.26 s.');
+  lines.push('end captions, which spans the 626 frames and their waits. Target: within 1 % of 6.26 s. How a wait should');
+  lines.push('yield to the browser was measured first in a JavaScript model: `bench/web/pace_lab_results.md`.');
   lines.push('');
   lines.push('| Engine | Version | Ride (median) | Range | Against 6.26 s | Frame period | Display refreshes during the ride | Target |');
   lines.push('|---|---|---|---|---|---|---|---|');

@@ -24,11 +24,12 @@ const fitted = (size) => ({
     await waitFor(page, afterPaint, 5000, 'a paint');
     const g = await page.evaluate(() => {
       const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
-      // Whether the learner could scroll the page: try it, then put it back.
-      scrollTo(10000, 10000);
-      const scrolled = [scrollX, scrollY];
-      scrollTo(0, 0);
-      return { lesson: rect('lesson'), exit: rect('Cmd終了'), w: innerWidth, h: innerHeight, scrolled };
+      // Whether the learner could scroll the page: content beyond the viewport on an axis the root lets scroll.
+      const el = document.scrollingElement;
+      const styles = [getComputedStyle(document.documentElement), getComputedStyle(document.body)];
+      const locked = (axis) => styles.some((c) => /hidden|clip/.test(c[`overflow${axis}`]));
+      const scrollable = [el.scrollWidth > innerWidth && !locked('X'), el.scrollHeight > innerHeight && !locked('Y')];
+      return { lesson: rect('lesson'), exit: rect('Cmd終了'), w: innerWidth, h: innerHeight, scrollable };
     });
     const k = Math.min(g.w / 800, g.h / 479);
     const [left, top, width, height] = g.lesson;
@@ -36,7 +37,7 @@ const fitted = (size) => ({
       `the stage is ${width.toFixed(1)} × ${height.toFixed(1)}, not ${(800 * k).toFixed(1)} × ${(479 * k).toFixed(1)}`);
     assert.ok(left >= -0.5 && top >= -0.5 && left + width <= g.w + 0.5 && top + height <= g.h + 0.5, `the stage is clipped: ${g.lesson}`);
     assert.ok(Math.abs(left - (g.w - width) / 2) <= 1 && Math.abs(top - (g.h - height) / 2) <= 1, `the stage is not centred: ${g.lesson}`);
-    assert.deepEqual(g.scrolled, [0, 0], 'the page scrolls');
+    assert.deepEqual(g.scrollable, [false, false], 'the page can be scrolled (across, down)');
     const [ex, ey, ew, eh] = g.exit;
     assert.ok(Math.abs(ex - (left + 720 * k)) <= 1.5 && Math.abs(ey - (top + 432 * k)) <= 1.5, `終了 is not at its place: ${g.exit}`);
     assert.ok(Math.abs(ew - 73 * k) <= 1.5 && Math.abs(eh - 41 * k) <= 1.5, `終了 is not scaled with the stage: ${g.exit}`);
