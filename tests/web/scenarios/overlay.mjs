@@ -77,4 +77,41 @@ export const scenarios = [
       assert.ok(barsLeft(next) <= 2, 'the L line has left its rest place');
     },
   },
+  {
+    name: 'the numbers of H and -H follow their lines through a stepwise ride',
+    timeout: 90000,
+    async run({ page, open, keep }) {
+      await open();
+      // Ticked at rest: the lines stay at rest until the first step draws them.
+      for (const id of ['Check_2', 'Check_3', 'Check1']) {
+        await press(page, id);
+        await waitFor(page, checked, 5000, `${id} ticked`, id);
+      }
+      await expectOnlyTicked(page, ['Check_2', 'Check_3']);
+      const boxes = () => ['Text1_0', 'Text1_1'].map((id) => {
+        const el = document.getElementById(id);
+        const r = el.getBoundingClientRect();
+        return { value: el.value, left: r.left, top: r.top };
+      });
+      const atRest = await page.evaluate(boxes);
+      assert.deepEqual(atRest.map((b) => b.value), ['数Ｈ', '数-Ｈ'], 'the boxes show their names until the first step');
+      await press(page, 'Cmd順次');
+      let previous = null;
+      for (let n = 1; n <= 25; n++) {
+        await waitFor(page, (text) => document.getElementById('Label3').textContent === text &&
+          (text === ' 25 ' || !document.getElementById('Cmd次').disabled), 10000, `second ${n}`, ` ${n} `);
+        const now = await page.evaluate(boxes);
+        assert.deepEqual(now.map((b) => b.value), [String(20 * n), String(500 - 20 * n)], `the numbers at second ${n}`);
+        if (previous) {
+          for (const i of [0, 1]) {
+            assert.ok(now[i].left > previous[i].left, `box ${i} moves right with the rider at second ${n}`);
+            assert.ok(now[i].top < previous[i].top, `box ${i} moves up with the rider at second ${n}`);
+          }
+        }
+        previous = now;
+        if (n < 25) await press(page, 'Cmd次');
+      }
+      keep('stepwise-H-numbers', (await stageShot(page)).image);
+    },
+  },
 ];
