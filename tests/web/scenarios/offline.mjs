@@ -30,6 +30,8 @@ export const scenarios = [
         const pointers = inPage.links.filter((url) => !/^(data:|blob:|#|javascript:void)/.test(url.trim()));
         assert.deepEqual(pointers, [], 'attributes that point outside the file');
         if (page.requests) {
+          // The log sees the page's own loads (its wasm and pictures as data: URLs), so an empty rest means something.
+          assert.ok(page.requests.some((url) => local(url, self)), "the browser's request log saw none of the page's loads");
           const outside = page.requests.filter((url) => !local(url, self));
           assert.deepEqual(outside, [], 'requests seen by the browser besides the file itself');
         } else {
