@@ -1,7 +1,7 @@
 // The keyboard as a learner uses it, with real key events: the layout's tab order, rides started from the
 // keyboard that never leave the focus on 終了, and a stepwise ride stepped with Space and Enter.
 import assert from 'node:assert/strict';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -20,12 +20,17 @@ async function tabTo(page, id) {
 // (Firefox over WebDriver BiDi here: its window never has the system focus, so keys reach the page but press no
 // button), the scenarios that start rides by key are skipped, with the reason.
 async function keysPressButtons(page) {
-  const probe = join(mkdtempSync(join(tmpdir(), 'key-probe-')), 'probe.html');
-  writeFileSync(probe, '<!doctype html><button id=b onclick="document.title=1">b</button><script>b.focus()</script>');
-  await page.goto(pathToFileURL(probe).href);
-  await page.key('Enter');
-  await sleep(300);
-  return page.evaluate(() => document.title === '1');
+  const dir = mkdtempSync(join(tmpdir(), 'key-probe-'));
+  try {
+    const probe = join(dir, 'probe.html');
+    writeFileSync(probe, '<!doctype html><button id=b onclick="document.title=1">b</button><script>b.focus()</script>');
+    await page.goto(pathToFileURL(probe).href);
+    await page.key('Enter');
+    await sleep(300);
+    return await page.evaluate(() => document.title === '1');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 async function requireKeyPresses(ctx) {
