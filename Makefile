@@ -21,12 +21,13 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/escalator-lesson
 
-test: build
+# The browser tests open the page that `make web` builds.
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer; leaks are checked
-# at the exit of every test program. The package tests only make sense on the real build.
+# at the exit of every test program. The browser and package tests only make sense on the real build.
 $(SANITIZE_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)"
@@ -38,7 +39,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE e2e -E '^packaging'
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE 'e2e|web' -E '^packaging'
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L e2e
 
 # Emscripten's tools are node scripts that need Debian's node modules, also where another node is first

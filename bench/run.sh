@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and writes docs/benchmarks.md: the continuous ride's pace and frame cost, start-up and peak
-# memory against a bare Qt window, and processor time while a stepwise ride waits for 次.
+# memory against a bare Qt window, and processor time while a stepwise ride waits for 次; then the web page's
+# figures in each browser engine (bench/web/bench_web.mjs).
 # Usage: bench/run.sh [BUILD_DIR]   (default: build; the bench targets are built first)
 set -euo pipefail
 
@@ -202,5 +203,13 @@ mkdir -p "$(dirname "$out")"
   echo
   echo "\"met\" for processor time means under 1 ms in $IDLE_S s, the clock's noise at this scale."
 } >"$out"
+# --- The web page, when it has been built (make web) -----------------------------------------------------------
+web_page="$root/build-web/escalator-lesson.html"
+if [[ -f "$web_page" ]]; then
+  say "the web page in Chromium, Firefox and WebKit"
+  node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
+else
+  say "no $web_page (make web): the browser section is left out"
+fi
 say "wrote $out"
 cat "$out"

@@ -1,0 +1,119 @@
+// The keyboard as a learner uses it, with real key events: the layout's tab order, rides started from the
+// keyboard that never leave the focus on 終了, and a stepwise ride stepped with Space and Enter.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { readState, waitFor, startRecording, recording, sleep } from '../lesson.mjs';
+import { TAB_ORDER } from '../geometry.mjs';
+import { seconds } from './rides.mjs';
+
+const focused = (page) => page.evaluate(() => (document.activeElement ? document.activeElement.id : null));
+
+async function tabTo(page, id) {
+  for (let i = 0; i < 20 && (await focused(page)) !== id; i++) await page.key('Tab');
+  assert.equal(await focused(page), id, `Tab reaches #${id}`);
+}
+
+// Whether this engine's driver makes a focused button act on a key press, as a real keyboard does; where it cannot
+// (Firefox over WebDriver BiDi here: its window never has the system focus, so keys reach the page but press no
+// button), the scenarios that start rides by key are skipped, with the reason.
+async function keysPressButtons(page) {
+  const dir = mkdtempSync(join(tmpdir(), 'key-probe-'));
+  try {
+    const probe = join(dir, 'probe.html');
+    writeFileSync(probe, '<!doctype html><button id=b onclick="document.title=1">b</button><script>b.focus()</script>');
+    await page.goto(pathToFileURL(probe).href);
+    await page.key('Enter');
+    await sleep(300);
+    return await page.evaluate(() => document.title === '1');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+async function requireKeyPresses(ctx) {
+  if (await keysPressButtons(ctx.page)) return true;
+  ctx.skip(`${ctx.engine}'s driver delivers keys but a focused button does not act on them (document.hasFocus() is false)`);
+  return false;
+}
+
+function expectNeverOnExit(rec, what) {
+  assert.ok(!rec.focus.includes('Cmd終了'), `${what}: the focus went to 終了 (${rec.focus.join(', ')})`);
+}
+
+const CONTINUOUS = ['Enter', 'Space'].map((key) => ({
+  name: `a continuous ride started with ${key} keeps the focus off 終了`,
+  timeout: 60000,
+  async run(ctx) {
+    const { page, open } = ctx;
+    if (!(await requireKeyPresses(ctx))) return;
+    await open();
+    assert.equal(await focused(page), 'Cmdスタート');
+    await startRecording(page);
+    await page.key(key);
+    await waitFor(page, () => document.getElementById('Cmdスタート').disabled, 5000, 'the ride to start');
+    // Keys pressed during the ride must not reach 終了.
+    for (const k of ['Space', 'Enter']) {
+      await sleep(300);
+      assert.notEqual(await focused(page), 'Cmd終了');
+      await page.key(k);
+    }
+    await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 30000, 'the end of the ride');
+    const rec = await recording(page);
+    expectNeverOnExit(rec, `continuous ride by ${key}`);
+    assert.deepEqual(rec.label, ['', ...seconds(0, 25)], 'the ride ran to its end');
+    const s = await readState(page);
+    assert.notEqual(s.lesson, 'ended', 'the lesson goes on');
+    assert.notEqual(s.focus, 'Cmd終了');
+  },
+}));
+
+export const scenarios = [
+  {
+    name: "Tab follows the layout's tab order",
+    async run({ page, open }) {
+      await open();
+      assert.equal(await focused(page), 'Cmdスタート');
+      const seen = [];
+      for (let i = 0; i < TAB_ORDER.length; i++) {
+        await page.key('Tab');
+        seen.push(await focused(page));
+      }
+      assert.deepEqual(seen, TAB_ORDER);
+    },
+  },
+  ...CONTINUOUS,
+  {
+    name: 'a stepwise ride started from the keyboard is stepped by Space and Enter',
+    timeout: 90000,
+    async run(ctx) {
+      const { page, open } = ctx;
+      if (!(await requireKeyPresses(ctx))) return;
+      await open();
+      await tabTo(page, 'Cmd順次');
+      await startRecording(page);
+      await page.key('Space');
+      for (let n = 1; n <= 24; n++) {
+        await waitFor(page, (text) => document.getElementById('Label3').textContent === text &&
+          !document.getElementById('Cmd次').disabled, 10000, `second ${n} and the wait for 次`, ` ${n} `);
+        const f = await focused(page);
+        assert.notEqual(f, 'Cmd終了', `the focus is on 終了 at second ${n}`);
+        // 順次 was disabled under the focus: 次 takes it, so that the keys step the ride.
+        if (n === 1) assert.equal(f, 'Cmd次', 'the focus parked on the disabled 順次 moves to 次');
+        await page.key(n % 2 ? 'Enter' : 'Space');
+        await waitFor(page, (text) => document.getElementById('Label3').textContent !== text, 10000,
+          `the step after second ${n}`, ` ${n} `);
+      }
+      await waitFor(page, () => document.getElementById('Cmd次').hidden, 5000, '次 hidden at the end');
+      const rec = await recording(page);
+      assert.deepEqual(rec.label, ['', ...seconds(1, 25)]);
+      expectNeverOnExit(rec, 'stepwise ride by keyboard');
+      const s = await readState(page);
+      assert.notEqual(s.lesson, 'ended');
+      assert.notEqual(s.focus, 'Cmd終了');
+      assert.equal(s.buttons['Cmd順次'].text, '１秒毎　もう１度');
+    },
+  },
+];

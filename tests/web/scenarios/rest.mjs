@@ -1,0 +1,84 @@
+// The lesson at rest: its title, its controls' states and the scene's pixels against the desktop window's.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { readState, stageShot, TITLE } from '../lesson.mjs';
+import { readPng, readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
+import { BOX, REST_BARS, BACKGROUND_FEATURES } from '../geometry.mjs';
+
+const CAPTIONS = { 'Cmdスタート': 'スタート', 'Cmd順次': '１秒毎スタート', 'Cmd次': '次', 'Cmd終了': '終了' };
+const CHECK_LABELS = { Check_0: 'W', Check_1: '-W', Check_2: 'H', Check_3: '-H', Check_4: 'L', Check_5: '-L',
+  Check1: '数値ＯＮ／ＯＦＦ' };
+
+export const scenarios = [
+  {
+    name: 'title and controls at rest, スタート focused',
+    async run({ page, open }) {
+      await open();
+      const s = await readState(page);
+      assert.equal(s.title, TITLE);
+      assert.equal(s.lesson, 'ready');
+      for (const [id, caption] of Object.entries(CAPTIONS)) {
+        assert.ok(s.buttons[id], `#${id} exists`);
+        assert.equal(s.buttons[id].tag, 'BUTTON', `#${id} is a button`);
+        assert.equal(s.buttons[id].text, caption, `caption of #${id}`);
+        assert.equal(s.buttons[id].disabled, false, `#${id} enabled`);
+      }
+      assert.equal(s.buttons['Cmd次'].hidden, true, '次 hidden');
+      assert.equal(s.buttons['Cmd次'].rendered, false, '次 not rendered');
+      for (const id of ['Cmdスタート', 'Cmd順次', 'Cmd終了']) assert.equal(s.buttons[id].rendered, true, `#${id} rendered`);
+      for (const [id, label] of Object.entries(CHECK_LABELS)) {
+        assert.ok(s.checks[id], `#${id} exists`);
+        assert.equal(s.checks[id].type, 'checkbox', `#${id} is a check box`);
+        assert.equal(s.checks[id].checked, false, `#${id} unticked`);
+        assert.equal(s.checks[id].label, label, `label of #${id}`);
+        assert.equal(s.checks[id].labelRendered, true, `label of #${id} visible`);
+      }
+      assert.deepEqual(s.texts, { Text1_0: { value: '数Ｈ', type: 'text' }, Text1_1: { value: '数-Ｈ', type: 'text' } });
+      assert.equal(s.label3, '');
+      assert.equal(s.focus, 'Cmdスタート');
+    },
+  },
+  {
+    name: 'the scene for assistive technology',
+    async run({ page, open }) {
+      await open();
+      const scene = await page.evaluate(() => {
+        const el = document.getElementById('scene');
+        if (!el) return null;
+        const ids = (attr) => (el.getAttribute(attr) || '').split(/\s+/).filter(Boolean);
+        const textOf = (attr) => ids(attr).map((id) => document.getElementById(id)?.textContent || '').join(' ').trim();
+        return { role: el.getAttribute('role'), name: el.getAttribute('aria-label') || textOf('aria-labelledby'),
+          description: (el.getAttribute('aria-description') || textOf('aria-describedby')).trim() };
+      });
+      assert.ok(scene, '#scene exists');
+      assert.equal(scene.role, 'img');
+      assert.equal(scene.name, 'エスカレーターの図');
+      assert.ok(scene.description.length > 0, 'the scene has a description');
+    },
+  },
+  {
+    name: "the scene's pixels at rest match the desktop window",
+    async run({ page, open, repo, keep }) {
+      await open();
+      const { image, geometry } = await stageShot(page);
+      keep('at-rest', image);
+      assert.equal(Math.round(geometry.width), 800, 'the stage is 800 wide at this viewport');
+      assert.equal(Math.round(geometry.height), 479, 'the stage is 479 high at this viewport');
+      const desktop = readPng(join(repo, 'docs', 'window.png'));
+      for (const { name, box } of [...BACKGROUND_FEATURES, { name: 'where 次 is hidden', box: BOX.next }]) {
+        const off = difference(crop(image, box), crop(desktop, box));
+        assert.ok(off <= 8, `${name} (${box}) differs from the desktop window by ${off.toFixed(1)}`);
+      }
+      const rider = difference(crop(image, BOX.riderRest), readJpeg(join(repo, 'assets', 'hito0.jpg')));
+      assert.ok(rider <= 6, `the rider at rest differs from its picture by ${rider.toFixed(1)}`);
+      for (const { box, colour } of REST_BARS) {
+        assert.equal(countColour(image, box, colour), box[2] * box[3], `the ${colour} line at rest (${box})`);
+      }
+      assert.equal(countColour(image, BOX.timeInside, 'lightcyan'), BOX.timeInside[2] * BOX.timeInside[3], 'empty time display');
+      assert.ok(countColour(image, BOX.start, 'lightorange') >= 2000, 'スタート shows its light orange face');
+      assert.ok(countColour(image, BOX.stepwise, 'yellow') >= 2000, '１秒毎スタート shows its yellow face');
+      assert.ok(countColour(image, BOX.exit, 'lightcyan') >= 1500, '終了 shows its light cyan face');
+      assert.ok(countColour(image, BOX.W, 'teal') >= 1000, 'the W box is teal');
+    },
+  },
+];

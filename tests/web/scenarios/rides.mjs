@@ -1,0 +1,115 @@
+// Both rides to their ends with real clicks: the time display, the captions, the rider's end place, the re-arm,
+// and the ride after the re-arm.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { readState, press, waitFor, stageShot, startRecording, recording } from '../lesson.mjs';
+import { readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
+import { BOX, REST_BARS } from '../geometry.mjs';
+
+export const seconds = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => ` ${from + i} `);
+const label3Is = (text) => document.getElementById('Label3').textContent === text;
+const ENDED_CAPTIONS = { start: 'もう１度', stepwise: '１秒毎　もう１度' };
+
+function expectFinished(s) {
+  assert.equal(s.buttons['Cmdスタート'].text, ENDED_CAPTIONS.start);
+  assert.equal(s.buttons['Cmd順次'].text, ENDED_CAPTIONS.stepwise);
+  assert.equal(s.buttons['Cmdスタート'].disabled, false, 'スタート enabled after the ride');
+  assert.equal(s.buttons['Cmd順次'].disabled, false, '順次 enabled after the ride');
+  assert.equal(s.buttons['Cmd次'].rendered, false, '次 hidden after the ride');
+  assert.equal(s.label3, ' 25 ');
+  assert.notEqual(s.lesson, 'ended');
+}
+
+export function expectRiderAtEnd(image, repo) {
+  const end = difference(crop(image, BOX.riderEnd), readJpeg(join(repo, 'assets', 'hito5.jpg')));
+  assert.ok(end <= 6, `the rider at its end place differs from pose 5 by ${end.toFixed(1)}`);
+  const foot = difference(crop(image, BOX.riderRest), crop(readJpeg(join(repo, 'assets', 'background.jpg')), BOX.riderRest));
+  assert.ok(foot <= 8, `the foot of the escalator should show the background after the ride (differs by ${foot.toFixed(1)})`);
+}
+
+function expectRiderAtRest(image, repo) {
+  const rest = difference(crop(image, BOX.riderRest), readJpeg(join(repo, 'assets', 'hito0.jpg')));
+  assert.ok(rest <= 6, `the rider at rest differs from pose 0 by ${rest.toFixed(1)}`);
+  const top = difference(crop(image, BOX.riderEnd), crop(readJpeg(join(repo, 'assets', 'background.jpg')), BOX.riderEnd));
+  assert.ok(top <= 8, `no rider may be left at the top (the end place differs from the background by ${top.toFixed(1)})`);
+}
+
+export const scenarios = [
+  {
+    name: 'a continuous ride to its end, the re-arm, and the ride after it',
+    timeout: 120000,
+    async run({ page, open, repo, keep }) {
+      await open();
+      await startRecording(page);
+      await press(page, 'Cmdスタート');
+      await waitFor(page, () => document.getElementById('Cmdスタート').disabled && document.getElementById('Cmd順次').disabled,
+        5000, 'both start buttons disabled during the ride');
+      const during = await readState(page);
+      assert.equal(during.buttons['Cmd次'].rendered, false, '次 stays hidden in a continuous ride');
+      assert.notEqual(during.focus, 'Cmd終了', 'the focus is not on 終了 during the ride');
+      await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 60000, 'the end of the ride');
+      const rec = await recording(page);
+      assert.deepEqual(rec.label, ['', ...seconds(0, 25)], 'the time display counts from " 0 " to " 25 "');
+      const ride = rec.times[rec.times.length - 1] - rec.times[1];
+      console.log(`# ${page.engine}: " 0 " to " 25 " in ${ride.toFixed(0)} ms (the pace is measured by the benchmark)`);
+      const after = await readState(page);
+      expectFinished(after);
+      const { image } = await stageShot(page);
+      keep('continuous-end', image);
+      expectRiderAtEnd(image, repo);
+      for (const { box, colour } of REST_BARS) assert.equal(countColour(image, box, colour), box[2] * box[3], `${colour} line still at rest`);
+
+      // The next press re-arms: captions back, the time display empty, the rider at rest and nobody at the top.
+      await press(page, 'Cmdスタート');
+      await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'スタート', 5000, 'the re-arm');
+      const rearmed = await readState(page);
+      assert.equal(rearmed.buttons['Cmd順次'].text, '１秒毎スタート');
+      assert.equal(rearmed.label3, '');
+      assert.equal(rearmed.buttons['Cmdスタート'].disabled, false);
+      assert.equal(rearmed.buttons['Cmd順次'].disabled, false);
+      await waitFor(page, () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))), 5000, 'a paint');
+      const rest = await stageShot(page);
+      keep('continuous-rearmed', rest.image);
+      expectRiderAtRest(rest.image, repo);
+
+      // And the press after that rides again.
+      await press(page, 'Cmdスタート');
+      await waitFor(page, () => document.getElementById('Cmdスタート').disabled, 5000, 'the second ride to start');
+      await waitFor(page, label3Is, 10000, 'the second ride to show " 2 "', ' 2 ');
+      const second = await stageShot(page);
+      const rider = difference(crop(second.image, BOX.riderRest), readJpeg(join(repo, 'assets', 'hito0.jpg')));
+      assert.ok(rider > 6, 'the rider has left its rest place in the second ride');
+    },
+  },
+  {
+    name: 'a stepwise ride with exactly 24 presses of 次',
+    timeout: 120000,
+    async run({ page, open, repo, keep }) {
+      await open();
+      await startRecording(page);
+      await press(page, 'Cmd順次');
+      for (let n = 1; n <= 24; n++) {
+        await waitFor(page, (text) => {
+          const next = document.getElementById('Cmd次');
+          return document.getElementById('Label3').textContent === text && !next.hidden && !next.disabled;
+        }, 10000, `second ${n} shown and 次 enabled`, ` ${n} `);
+        if (n === 1) {
+          const s = await readState(page);
+          assert.equal(s.buttons['Cmdスタート'].disabled, true);
+          assert.equal(s.buttons['Cmd順次'].disabled, true);
+          assert.equal(s.buttons['Cmd次'].rendered, true, '次 shown');
+        }
+        await press(page, 'Cmd次');
+        await waitFor(page, (text) => document.getElementById('Label3').textContent !== text, 10000,
+          `the step after second ${n}`, ` ${n} `);
+      }
+      await waitFor(page, () => document.getElementById('Cmd次').hidden, 5000, '次 hidden at the end');
+      const rec = await recording(page);
+      assert.deepEqual(rec.label, ['', ...seconds(1, 25)], 'one second per press, " 1 " to " 25 ", never " 0 "');
+      expectFinished(await readState(page));
+      const { image } = await stageShot(page);
+      keep('stepwise-end', image);
+      expectRiderAtEnd(image, repo);
+    },
+  },
+];

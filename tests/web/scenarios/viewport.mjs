@@ -1,0 +1,106 @@
+// The stage in viewports of other sizes (fitted, centred, never clipped, one scale for both axes) and on
+// screens of device pixel ratio 2, or enlarged to twice its size, where the 2× pictures must be used.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { waitFor, stageShot } from '../lesson.mjs';
+import { readJpeg, crop, enlarge, difference, nearestDifference } from '../driver/picture.mjs';
+import { BOX, BACKGROUND_FEATURES } from '../geometry.mjs';
+
+const afterPaint = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
+
+const SIZES = [
+  { width: 480, height: 300 }, // MiniBrowser windows are at least 447 wide
+  { width: 1920, height: 1080 },
+  { width: 600, height: 900 },
+  { width: 1280, height: 400 },
+];
+
+const fitted = (size) => ({
+  name: `fitted to a ${size.width} × ${size.height} viewport`,
+  async run({ page, open }) {
+    await open();
+    await page.setViewport({ ...size, dpr: 1 });
+    await waitFor(page, (w) => innerWidth === w, 10000, 'the new viewport', size.width);
+    await waitFor(page, afterPaint, 5000, 'a paint');
+    const g = await page.evaluate(() => {
+      const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+      // Whether the learner could scroll the page: content beyond the viewport on an axis the root lets scroll.
+      const el = document.scrollingElement;
+      const styles = [getComputedStyle(document.documentElement), getComputedStyle(document.body)];
+      const locked = (axis) => styles.some((c) => /hidden|clip/.test(c[`overflow${axis}`]));
+      const scrollable = [el.scrollWidth > innerWidth && !locked('X'), el.scrollHeight > innerHeight && !locked('Y')];
+      return { lesson: rect('lesson'), exit: rect('Cmd終了'), w: innerWidth, h: innerHeight, scrollable };
+    });
+    const k = Math.min(g.w / 800, g.h / 479);
+    const [left, top, width, height] = g.lesson;
+    assert.ok(Math.abs(width - 800 * k) <= 1 && Math.abs(height - 479 * k) <= 1,
+      `the stage is ${width.toFixed(1)} × ${height.toFixed(1)}, not ${(800 * k).toFixed(1)} × ${(479 * k).toFixed(1)}`);
+    assert.ok(left >= -0.5 && top >= -0.5 && left + width <= g.w + 0.5 && top + height <= g.h + 0.5, `the stage is clipped: ${g.lesson}`);
+    assert.ok(Math.abs(left - (g.w - width) / 2) <= 1 && Math.abs(top - (g.h - height) / 2) <= 1, `the stage is not centred: ${g.lesson}`);
+    assert.deepEqual(g.scrollable, [false, false], 'the page can be scrolled (across, down)');
+    const [ex, ey, ew, eh] = g.exit;
+    assert.ok(Math.abs(ex - (left + 720 * k)) <= 1.5 && Math.abs(ey - (top + 432 * k)) <= 1.5, `終了 is not at its place: ${g.exit}`);
+    assert.ok(Math.abs(ew - 73 * k) <= 1.5 && Math.abs(eh - 41 * k) <= 1.5, `終了 is not scaled with the stage: ${g.exit}`);
+  },
+});
+
+// At two device pixels per window pixel, the rider and the background must show the 2× pictures' detail, not the
+// 1× pictures enlarged.
+async function expectSharp({ page, repo, keep }, label) {
+  // The 2× pictures may be decoded a moment after the stage was enlarged: allow them a few seconds.
+  const deadline = Date.now() + 4000;
+  for (;;) {
+    await waitFor(page, afterPaint, 5000, 'a paint');
+    try {
+      return await sharpOnce(page, repo, keep, label);
+    } catch (error) {
+      if (Date.now() > deadline) throw error;
+    }
+  }
+}
+
+async function sharpOnce(page, repo, keep, label) {
+  const { image } = await stageShot(page);
+  keep(label, image);
+  assert.ok(Math.abs(image.width - 1600) <= 2 && Math.abs(image.height - 958) <= 2, `the stage has ${image.width} × ${image.height} device pixels`);
+  const twice = (box) => box.map((v) => v * 2);
+  const checks = [
+    { what: 'the rider at rest', box: twice(BOX.riderRest), sharp: readJpeg(join(repo, 'assets', 'hito0@2x.jpg')),
+      coarse: enlarge(readJpeg(join(repo, 'assets', 'hito0.jpg')), 2) },
+    ...BACKGROUND_FEATURES.filter((f) => ['tree crown', 'incline', 'beige block'].includes(f.name)).map((f) => ({
+      what: f.name, box: twice(f.box), sharp: crop(readJpeg(join(repo, 'assets', 'background@2x.jpg')), twice(f.box)),
+      coarse: crop(enlarge(readJpeg(join(repo, 'assets', 'background.jpg')), 2), twice(f.box)),
+    })),
+  ];
+  for (const { what, box, sharp, coarse } of checks) {
+    const contrast = difference(sharp, coarse);
+    if (contrast < 1) continue; // no detail there to tell the two apart
+    const toSharp = nearestDifference(image, box, sharp);
+    const toCoarse = nearestDifference(image, box, coarse);
+    if (process.env.WEB_TEST_VERBOSE) console.log(`# ${what}: ${toSharp.toFixed(2)} to 2×, ${toCoarse.toFixed(2)} to 1× enlarged`);
+    assert.ok(toSharp < toCoarse && toSharp <= 5,
+      `${what}: ${toSharp.toFixed(1)} from the 2× picture, ${toCoarse.toFixed(1)} from the 1× enlarged (they differ by ${contrast.toFixed(1)})`);
+  }
+}
+
+export const scenarios = [
+  ...SIZES.map(fitted),
+  {
+    name: 'sharp at device pixel ratio 2',
+    dpr: 2,
+    async run(ctx) {
+      await ctx.open();
+      assert.equal(await ctx.page.evaluate(() => devicePixelRatio), 2);
+      await expectSharp(ctx, 'dpr2');
+    },
+  },
+  {
+    name: 'sharp when the stage is enlarged to twice its size',
+    async run(ctx) {
+      await ctx.open();
+      await ctx.page.setViewport({ width: 1600, height: 958, dpr: 1 });
+      await waitFor(ctx.page, (w) => innerWidth === w, 10000, 'the new viewport', 1600);
+      await expectSharp(ctx, 'enlarged');
+    },
+  },
+];
