@@ -189,7 +189,11 @@ void LessonWindow::SyncButton(const toolkit::CommandButton& button) {
   if ((!enabled || !visible) && focusWidget() == widget) ParkFocus(widget);
   widget->setEnabled(enabled);
   widget->setVisible(visible);
-  if (enabled && visible) RestoreFocus(widget);
+  if (!enabled || !visible) return;
+  RestoreFocus(widget);
+  // The lesson now waits for Next: with the focus parked, Space and Enter press it, as they pressed the
+  // button that started the ride. A focus the learner moved elsewhere stays where it is.
+  if (&button == &form_.Cmd次 && FocusParked()) widget->setFocus(Qt::OtherFocusReason);
 }
 
 // Qt would pass the focus of a disabled or hidden button on to the next control in the tab order,
@@ -214,10 +218,12 @@ void LessonWindow::ParkFocus(QWidget* leaving) {
   parkedFocus_.append(leaving);
 }
 
+bool LessonWindow::FocusParked() const { return focusWidget() == this; }
+
 // A parked button that can take the focus again gets it back, unless the learner moved it meanwhile.
 void LessonWindow::RestoreFocus(QWidget* back) {
   if (!parkedFocus_.contains(back)) return;
-  if (focusWidget() != this && focusWidget() != nullptr) return;
+  if (!FocusParked() && focusWidget() != nullptr) return;
   parkedFocus_.removeAll(back);
   back->setFocus(Qt::OtherFocusReason);
 }

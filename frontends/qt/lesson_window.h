@@ -64,6 +64,8 @@ class LessonWindow : public QWidget {
   void SyncButton(const toolkit::CommandButton& button);
   void ParkFocus(QWidget* leaving);
   void RestoreFocus(QWidget* back);
+  // True while the focus rests on the window itself, where ParkFocus left it.
+  [[nodiscard]] bool FocusParked() const;
 
   Form1& form_;
   toolkit::Toolkit& toolkit_;
