@@ -17,6 +17,8 @@ bare="$build/bench/bench_bare_window"
 pace="$build/bench/bench_ride_pace"
 first_paint="$build/bench/bench_first_paint"
 process_cpu="$build/bench/bench_process_cpu"
+paste_memory="$build/bench/bench_paste_memory"
+PASTES=${PASTES:-1000}
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -52,6 +54,10 @@ say "continuous rides, offscreen"
 pace_off=$(QT_QPA_PLATFORM=offscreen "$pace" "$RIDES")
 say "continuous rides, Xvfb"
 pace_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES")
+
+# --- Many pastes of a long line into a number box ---------------------------------------------------------------
+say "$PASTES pastes into 数Ｈ, offscreen"
+pastes_out=$(QT_QPA_PLATFORM=offscreen "$paste_memory" "$PASTES" 2>/dev/null)
 
 # --- Start-up to the first painted window, and peak memory -------------------------------------------------------
 # The probe: a pixel of the background that no control covers at rest, in a colour no empty window has.
@@ -201,6 +207,21 @@ mkdir -p "$(dirname "$out")"
   echo "| stepwise ride waiting for 次 | $step_ms ms | $step_wakeups | $(verdict "$step_ms" 1) |"
   echo
   echo "\"met\" for processor time means under 1 ms in $IDLE_S s, the clock's noise at this scale."
+  echo
+  echo "## Pasting into a number box"
+  echo
+  echo "Select-all then paste of one line of $(value "$pastes_out" line_chars) characters into 数Ｈ, by key events in the"
+  echo "real window (offscreen), $PASTES times after one first paste. Target: resident memory flat however often"
+  echo "the learner pastes; the box keeps at most 32 characters."
+  echo
+  echo "| Pastes | Resident memory |"
+  echo "|---|---|"
+  echo "| 0 | $(value "$pastes_out" start_rss_kb) KiB |"
+  grep -o 'pastes=[0-9]* rss_kb=[0-9]*' <<<"$pastes_out" | sed 's/pastes=\([0-9]*\) rss_kb=\([0-9]*\)/| \1 | \2 KiB |/'
+  echo
+  growth=$(( $(value "$pastes_out" end_rss_kb) - $(value "$pastes_out" start_rss_kb) ))
+  echo "Growth over $PASTES pastes: $growth KiB ($(verdict "$growth" 1024) for at most 1 MiB); characters left in the box:"
+  echo "$(value "$pastes_out" box_chars); processor time per paste: $(value "$pastes_out" cpu_ms_per_paste) ms."
 } >"$out"
 say "wrote $out"
 cat "$out"

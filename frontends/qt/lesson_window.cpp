@@ -24,6 +24,18 @@ namespace {
 // The system's face colour, which labels without a colour of their own show.
 const QColor kLabelFace(240, 240, 240);
 
+// Characters a number box holds: far more than its 57 pixels show, far less than a pasted page.
+constexpr int kNumberBoxLength = 32;
+
+// QLineEdit records every inserted and removed character for undo; a learner pasting over and over
+// would grow that record without end. Setting the text again starts the record afresh.
+void ForgetUndo(QLineEdit* box) {
+  if (!box->isUndoAvailable()) return;
+  const int cursor = box->cursorPosition();
+  box->setText(box->text());
+  box->setCursorPosition(cursor);
+}
+
 qreal ScreenRatio() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->devicePixelRatio() : 1.0;
@@ -136,9 +148,13 @@ void LessonWindow::AddTextBox(toolkit::TextBox& box) {
   auto* widget = new QLineEdit(this);
   widget->setFont(LayoutFont(box.layout.font));
   widget->setAlignment(Qt::AlignCenter);
+  widget->setMaxLength(kNumberBoxLength);
   widgets_[&box] = widget;
   tabOrder_.emplace_back(box.layout.TabIndex, widget);
-  connect(widget, &QLineEdit::textEdited, this, [&box](const QString& text) { box.Text = text.toStdString(); });
+  connect(widget, &QLineEdit::textEdited, this, [&box, widget](const QString& text) {
+    box.Text = text.toStdString();
+    ForgetUndo(widget);
+  });
   const auto sync = [widget, &box] {
     widget->setGeometry(ToWholePixels(box.Left), ToWholePixels(box.Top), ToWholePixels(box.layout.rect.Width),
                         ToWholePixels(box.Height));

@@ -1,4 +1,5 @@
 // The learner's clicks and keys through the binding: which reach the handlers, and where the focus goes.
+#include <QClipboard>
 #include <QTest>
 
 #include "tests/support/throwing_through_qt.h"
@@ -55,6 +56,26 @@ TEST_F(Input, TypedNumbersStayUntilTheResetWritesTheBox) {
   QTest::mouseClick(W(form.Cmdスタート), Qt::LeftButton);
   EXPECT_EQ(form.Text1[0].Text.get(), "数Ｈ");
   EXPECT_EQ(W(form.Text1[0])->text(), QStringLiteral("数Ｈ"));
+}
+
+// A page pasted over and over: the box keeps a short line, keeps no record of the pastes, and still takes typing.
+TEST_F(Input, PastedPagesLeaveTheBoxBoundedAndTypable) {
+  QLineEdit* box = W(form.Text1[0]);
+  box->setFocus();
+  for (int paste = 0; paste < 3; ++paste) {
+    QApplication::clipboard()->setText(QString(200000, QChar(u'0' + paste)));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(box->text(), QString(32, QChar(u'0' + paste)));
+    EXPECT_EQ(form.Text1[0].Text.get(), std::string(32, static_cast<char>('0' + paste)));
+    EXPECT_FALSE(box->isUndoAvailable()) << "the box keeps a record of paste " << paste;
+  }
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, "12");
+  EXPECT_EQ(form.Text1[0].Text.get(), "12");
+  QTest::keyClick(box, Qt::Key_Left);
+  QTest::keyClicks(box, "5");  // the cursor stays where the learner put it
+  EXPECT_EQ(box->text(), QStringLiteral("152"));
 }
 
 TEST_F(Input, EnterOnTheFocusedButtonPressesIt) {
