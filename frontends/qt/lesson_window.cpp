@@ -12,6 +12,7 @@
 
 #include "frontends/qt/graphical_button.h"
 #include "frontends/qt/look.h"
+#include "frontends/qt/square_frame_style.h"
 #include "frontends/qt/twips.h"
 #include "window/form1.h"
 #include "window/scene_description.h"
@@ -146,6 +147,11 @@ void LessonWindow::AddCheckBox(toolkit::CheckBox& box, int index) {
 
 void LessonWindow::AddTextBox(toolkit::TextBox& box) {
   auto* widget = new QLineEdit(this);
+  if (!squareFrames_) {
+    squareFrames_ = new SquareFrameStyle;
+    squareFrames_->setParent(this);  // freed with the window
+  }
+  widget->setStyle(squareFrames_);
   widget->setFont(LayoutFont(box.layout.font));
   widget->setAlignment(Qt::AlignCenter);
   widget->setMaxLength(kNumberBoxLength);

@@ -16,6 +16,7 @@ class Form1;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QStyle;
 
 namespace toolkit {
 class CheckBox;
@@ -75,6 +76,7 @@ class LessonWindow : public QWidget {
   std::unordered_map<const toolkit::Control*, QRect> painted_;
   std::vector<std::pair<int, QWidget*>> tabOrder_;
   QList<QPointer<QWidget>> parkedFocus_;  // controls that lost the focus by being disabled or hidden
+  QStyle* squareFrames_ = nullptr;  // the number boxes' style
   QWidget* scene_ = nullptr;        // the picture, as one element for assistive technology
   QWidget* timeDisplay_ = nullptr;  // the painted time display, likewise
   int handlersRunning_ = 0;
