@@ -102,13 +102,23 @@ void LessonWindow::Raise(Handler&& handler) {
 }
 
 void LessonWindow::Open() {
-  Raise([this] { form_.Form_Load(); });  // describes the scene at rest
+  Load();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
   show();
-  WidgetOf(form_.Cmdスタート)->setFocus(Qt::OtherFocusReason);
+  FocusFirst();
   activateWindow();
+}
+
+void LessonWindow::Load() {
+  Raise([this] { form_.Form_Load(); });  // describes the scene at rest
+}
+
+void LessonWindow::FocusFirst() { WidgetOf(form_.Cmdスタート)->setFocus(Qt::OtherFocusReason); }
+
+void LessonWindow::UsePicturesFor(qreal devicePixelsPerPixel) {
+  if (pictures_.SetRatio(devicePixelsPerPixel)) update();
 }
 
 void LessonWindow::AddButton(toolkit::CommandButton& button, std::function<void()> click) {

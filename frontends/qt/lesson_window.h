@@ -33,8 +33,14 @@ class LessonWindow : public QWidget {
   LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* parent = nullptr);
   ~LessonWindow() override;
 
-  // Raises Load, then shows the window with the first button focused.
+  // Raises Load, then shows the window on its own with the first button focused.
   void Open();
+  // Raises Load; for a window shown by a host.
+  void Load();
+  // The first button takes the focus, as when the window opens.
+  void FocusFirst();
+  // Draws from the pictures fit for this many device pixels per window pixel, when a host scales the window.
+  void UsePicturesFor(qreal devicePixelsPerPixel);
 
   [[nodiscard]] QPushButton* WidgetOf(const toolkit::CommandButton& button) const;
   [[nodiscard]] QCheckBox* WidgetOf(const toolkit::CheckBox& box) const;

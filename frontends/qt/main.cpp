@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <optional>
 
+#include "frontends/qt/lesson_view.h"
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "frontends/qt/start_up.h"
@@ -32,7 +33,8 @@ int main(int argc, char* argv[]) {
   Form1 form(toolkit);
   binding::LessonWindow window(form, toolkit);
   toolkit.SetBeforeWaiting([&window] { window.DescribeScene(); });
-  window.Open();
+  binding::LessonView view(window);
+  view.Open();
   starting.reset();
   return QApplication::exec();
 }
