@@ -75,13 +75,15 @@ void LessonView::Open() {
 void LessonView::OpenNormal() {
   const QRect area = ScreenOf(this)->availableGeometry();
   const QSizeF content = proxy_->size();
-  const qreal scale = NormalScale(content, area.size());
+  normalScale_ = NormalScale(content, area.size());
+  const qreal scale = normalScale_;
   const QSize size(static_cast<int>(std::floor(content.width() * scale)),
                    static_cast<int>(std::floor(content.height() * scale)));
   setFixedSize(size);
-  const QRect placed(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
+  const QRect placed(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+                     size);
   setGeometry(placed);
-  FitInto(size);
+  UseScale(scale);
 }
 
 void LessonView::TogglePresentation() {
@@ -98,18 +100,21 @@ void LessonView::TogglePresentation() {
     showNormal();
     setFixedSize(normalGeometry_.size());
     setGeometry(normalGeometry_);
+    UseScale(normalScale_);
   }
 }
 
-void LessonView::FitInto(const QSize& area) {
-  scale_ = FitScale(proxy_->size(), area);
+void LessonView::UseScale(qreal scale) {
+  scale_ = scale;
   setTransform(QTransform::fromScale(scale_, scale_));
   lesson_.UsePicturesFor(devicePixelRatioF() * scale_);
 }
 
+// Full screen, the lesson follows the screen's size; the normal window keeps the scale it opened with,
+// which its whole-pixel size only rounds.
 void LessonView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
-  FitInto(viewport()->size());
+  if (presenting_) UseScale(FitScale(proxy_->size(), viewport()->size()));
 }
 
 // Closing the window is closing the lesson window: during a ride that ends the program.

@@ -31,7 +31,7 @@ class LessonView : public QGraphicsView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FitInto(const QSize& area);
+  void UseScale(qreal scale);
   void OpenNormal();
 
   LessonWindow& lesson_;
@@ -40,6 +40,7 @@ class LessonView : public QGraphicsView {
   QShortcut* leave_;  // Escape, only in presentation mode
   bool presenting_ = false;
   qreal scale_ = 1.0;
+  qreal normalScale_ = 1.0;
   QRect normalGeometry_;
 };
 
