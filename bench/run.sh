@@ -54,6 +54,8 @@ say "continuous rides, offscreen"
 pace_off=$(QT_QPA_PLATFORM=offscreen "$pace" "$RIDES")
 say "continuous rides, Xvfb"
 pace_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES")
+say "continuous rides, Xvfb, presentation mode"
+pace_present=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" present)
 
 # --- Many pastes of a long line into a number box ---------------------------------------------------------------
 say "$PASTES pastes into 数Ｈ, offscreen"
@@ -140,7 +142,8 @@ row_frame() {
     "$(value "$o" frame_ms_median)" "$(value "$o" frame_ms_p99)" "$(value "$o" frame_ms_max)" \
     "$(value "$o" properties_ms_median)" "$(value "$o" properties_ms_p99)" \
     "$(value "$o" repaint_ms_median)" "$(value "$o" repaint_ms_p99)" \
-    "$(value "$o" frames_without_paint_in_first_pass)" "$(verdict "$(value "$o" frame_ms_p99)" 1)"
+    "$(value "$o" frames_without_paint) ($(value "$o" passes_to_paint_median) / $(value "$o" passes_to_paint_max))" \
+    "$(verdict "$(value "$o" frame_ms_p99)" 1)"
 }
 
 mkdir -p "$(dirname "$out")"
@@ -163,17 +166,19 @@ mkdir -p "$(dirname "$out")"
   echo "|---|---|---|---|---|---|"
   row_pace "offscreen" "$pace_off"
   row_pace "X11 (Xvfb)" "$pace_x"
+  row_pace "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
   echo
   echo "## Cost of one frame"
   echo
-  echo "A frame is the lesson setting the controls' properties for one counter value plus the event pass that"
-  echo "repaints the window (the first pass of the frame's 10 ms wait), over all frames of all rides."
+  echo "A frame is the lesson setting the controls' properties for one counter value plus the event passes of the"
+  echo "frame's 10 ms wait up to the one that repaints the window, over all frames of all rides."
   echo "Target: well under 1 ms (p99 at most 1 ms)."
   echo
-  echo "| Platform | Frame median | Frame p99 | Frame max | Properties median / p99 | Repaint median / p99 | Frames whose first pass did not paint | Target |"
+  echo "| Platform | Frame median | Frame p99 | Frame max | Properties median / p99 | Repaint median / p99 | Frames not painted (passes to paint: median / max) | Target |"
   echo "|---|---|---|---|---|---|---|---|"
   row_frame "offscreen" "$pace_off"
   row_frame "X11 (Xvfb)" "$pace_x"
+  row_frame "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
   echo
   echo "## Start-up and peak memory"
   echo

@@ -37,6 +37,8 @@ LessonView::LessonView(LessonWindow& lesson) : lesson_(lesson), proxy_(new QGrap
   setAlignment(Qt::AlignCenter);
   setScene(&scene_);
   proxy_->setWidget(&lesson_);
+  // Only what changed is drawn again: a frame of a ride moves a few controls, not the whole window.
+  proxy_->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
   scene_.addItem(proxy_);
   setSceneRect(proxy_->geometry());
   setWindowTitle(lesson_.windowTitle());
