@@ -61,8 +61,11 @@ before=$(time_crop)
 # shellcheck disable=SC2046
 click_screen $(on_screen 36 124)
 wait_until 5000 "a click on the enlarged 次 to step the ride" time_changed_from "$before"
-# The ticked H draws its height line, at second 2 a short upright by the slope's foot.
-n=$(count_colour "$(root_shot stepped)" "$(screen_box "290 395 24 24")" magenta)
+before=$(time_crop)
+press_key space
+wait_until 5000 "Space on the enlarged 次 to step the ride" time_changed_from "$before"
+# The ticked H draws its height line, at second 3 a short upright by the slope's foot.
+n=$(count_colour "$(root_shot stepped)" "$(screen_box "292 385 30 34")" magenta)
 ((n >= 20)) || fail "the height line of the ticked H is not drawn ($n magenta pixels)"
 log "clicks land on the enlarged controls"
 

@@ -151,6 +151,19 @@ TEST_F(Presentation, EscapeOrF11LeavesItForTheNormalWindow) {
   EXPECT_EQ(window.focusWidget(), window.WidgetOf(form.Cmdスタート));  // the keys moved no focus
 }
 
+// Escape leaves presentation mode wherever the focus is, in a number box too, whose typing it leaves alone.
+TEST_F(Presentation, EscapeLeavesItFromANumberBox) {
+  EnterPresentation();
+  Click({300, 460});
+  ASSERT_EQ(window.focusWidget(), window.WidgetOf(form.Text1[0]));
+  const std::string typed = form.Text1[0].Text.get();
+  Press(Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(view.Presenting());
+  EXPECT_EQ(form.Text1[0].Text.get(), typed);
+  EXPECT_EQ(window.focusWidget(), window.WidgetOf(form.Text1[0]));
+}
+
 // From 1.25 device pixels per lesson pixel the pictures come from their 2x versions (reduced), below it from 1x.
 TEST_F(Presentation, PicturesAreTheSharpOnesWheneverTheLessonIsEnlarged) {
   for (bool presenting : {false, true}) {
