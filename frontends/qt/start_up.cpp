@@ -133,18 +133,18 @@ void DropUnusableScaleFactor() {
 
 std::vector<std::string> PlatformCandidates(std::string_view qpaPlatform, std::string_view sessionType,
                                             std::string_view desktop) {
-  std::string spec(qpaPlatform);
-  if (spec.empty()) {
+  std::string list(qpaPlatform);
+  if (list.empty()) {
     // Qt leaves a Wayland session on GNOME to X11, and prefers Wayland in other Wayland sessions.
     const bool gnome = desktop.find("gnome") != std::string_view::npos || desktop.find("GNOME") != std::string_view::npos;
-    spec = sessionType == "wayland" && !gnome ? "wayland" : "xcb";
+    list = sessionType == "wayland" && !gnome ? "wayland" : "xcb";
   }
   std::vector<std::string> names;
   std::size_t from = 0;
-  while (from <= spec.size()) {
-    std::size_t to = spec.find(';', from);
-    if (to == std::string::npos) to = spec.size();
-    const std::string entry = spec.substr(from, to - from);
+  while (from <= list.size()) {
+    std::size_t to = list.find(';', from);
+    if (to == std::string::npos) to = list.size();
+    const std::string entry = list.substr(from, to - from);
     const std::string name = entry.substr(0, entry.find(':'));
     if (!name.empty()) names.push_back(name);
     from = to + 1;
