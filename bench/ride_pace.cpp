@@ -1,5 +1,5 @@
 // Times continuous rides of the real lesson window with the real tick count: wall time and the cost of each frame.
-// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides]
+// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides] [present]  (present: in presentation mode)
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -9,8 +9,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "frontends/qt/lesson_view.h"
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "window/form1.h"
@@ -23,13 +25,14 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 // Delegates every call to the Qt toolkit and, from the order of the calls, finds the frames: a wait on the tick
 // count starts with two tick reads in a row (its start, then its first test), the frame's own work lies between
-// the end of the previous wait and that start, and the first event pass of the wait paints the frame.
+// the end of the previous wait and that start, and an event pass of the wait paints the frame.
 class TimingToolkit final : public toolkit::Toolkit {
  public:
   struct Frame {
     double properties_ms;  // from the end of the previous wait to the start of this one
-    double repaint_ms;     // the first event pass of the wait
-    bool painted;          // whether that pass painted the window
+    double repaint_ms;     // the event passes of the wait up to the one that painted the window
+    bool painted;          // whether the wait painted the window at all
+    int passes;            // how many passes that took
   };
 
   explicit TimingToolkit(binding::QtToolkit& inner) : inner_(inner) {}
@@ -43,14 +46,17 @@ class TimingToolkit final : public toolkit::Toolkit {
   }
   void NotePaint() { paintedInPass_ = true; }
 
+  // The window paints in a later pass than the first (its view schedules the paint): the repaint is every pass
+  // of the wait up to the one that paints.
   void ProcessPendingEvents() override {
     const Clock::time_point before = Clock::now();
     paintedInPass_ = false;
     inner_.ProcessPendingEvents();
     const Clock::time_point after = Clock::now();
     if (firstPassPending_) {
-      frames.push_back({Ms(waitStart_ - frameStart_), Ms(after - before), paintedInPass_});
-      firstPassPending_ = false;
+      repaintMs_ += Ms(after - before);
+      ++passes_;
+      if (paintedInPass_) EndFrame(true);
     }
     lastPassEnd_ = after;
     lastWasTickRead_ = false;
@@ -63,6 +69,7 @@ class TimingToolkit final : public toolkit::Toolkit {
   [[nodiscard]] std::uint32_t GetTickCount() override {
     const Clock::time_point now = Clock::now();
     if (lastWasTickRead_) {  // the previous read started a wait
+      if (firstPassPending_) EndFrame(false);  // the last wait ended without a paint
       waitStart_ = lastTickRead_;
       frameStart_ = lastPassEnd_;
       waitStarts.push_back(waitStart_);
@@ -73,15 +80,29 @@ class TimingToolkit final : public toolkit::Toolkit {
     return inner_.GetTickCount();
   }
 
+  // The last frame of a ride ends with the ride.
+  void EndRide() {
+    if (firstPassPending_) EndFrame(paintedInPass_);
+  }
+
   std::vector<Frame> frames;
   std::vector<Clock::time_point> waitStarts;
 
  private:
+  void EndFrame(bool painted) {
+    frames.push_back({Ms(waitStart_ - frameStart_), repaintMs_, painted, passes_});
+    firstPassPending_ = false;
+    repaintMs_ = 0;
+    passes_ = 0;
+  }
+
   binding::QtToolkit& inner_;
   Clock::time_point lastPassEnd_{}, lastTickRead_{}, waitStart_{}, frameStart_{};
   bool lastWasTickRead_ = false;
   bool firstPassPending_ = false;
   bool paintedInPass_ = false;
+  double repaintMs_ = 0;
+  int passes_ = 0;
 };
 
 // Tells the timing toolkit when the window paints.
@@ -119,28 +140,32 @@ int main(int argc, char* argv[]) {
   qt.SetBeforeWaiting([&window] { window.DescribeScene(); });
   PaintSpy spy(timing);
   window.installEventFilter(&spy);
-  window.Open();
+  binding::LessonView view(window);  // the program's window, as main opens it
+  view.Open();
+  if (argc > 2 && std::strcmp(argv[2], "present") == 0) view.TogglePresentation();
   const Clock::time_point shown = Clock::now();
-  while ((window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) &&
+  while ((view.windowHandle() == nullptr || !view.windowHandle()->isExposed()) &&
          Clock::now() - shown < std::chrono::seconds(10)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   QCoreApplication::processEvents();
 
   QPushButton* start = window.WidgetOf(form.Cmdスタート);
-  std::vector<double> walls, properties, repaints, totals, periods;
+  std::vector<double> walls, properties, repaints, totals, periods, passes;
   int unpainted = 0, frameCount = 0;
   for (int ride = 0; ride < rides; ++ride) {
     timing.BeginRide();
     const Clock::time_point begin = Clock::now();
     start->click();  // the whole ride runs inside the click, as a learner's click runs it
     const Clock::time_point end = Clock::now();
+    timing.EndRide();
     walls.push_back(Ms(end - begin));
     for (const TimingToolkit::Frame& f : timing.frames) {
       properties.push_back(f.properties_ms);
       repaints.push_back(f.repaint_ms);
       totals.push_back(f.properties_ms + f.repaint_ms);
       if (!f.painted) ++unpainted;
+      passes.push_back(f.passes);
     }
     for (std::size_t i = 1; i < timing.waitStarts.size(); ++i) {
       periods.push_back(Ms(timing.waitStarts[i] - timing.waitStarts[i - 1]));
@@ -161,7 +186,8 @@ int main(int argc, char* argv[]) {
   std::printf("properties_ms_median=%.3f properties_ms_p99=%.3f\n", Percentile(properties, 0.5),
               Percentile(properties, 0.99));
   std::printf("repaint_ms_median=%.3f repaint_ms_p99=%.3f\n", Percentile(repaints, 0.5), Percentile(repaints, 0.99));
-  std::printf("frames_without_paint_in_first_pass=%d\n", unpainted);
+  std::printf("frames_without_paint=%d passes_to_paint_median=%.0f passes_to_paint_max=%.0f\n", unpainted,
+              Percentile(passes, 0.5), Percentile(passes, 1.0));
   std::fflush(stdout);
   return 0;
 }

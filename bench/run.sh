@@ -18,6 +18,8 @@ bare="$build/bench/bench_bare_window"
 pace="$build/bench/bench_ride_pace"
 first_paint="$build/bench/bench_first_paint"
 process_cpu="$build/bench/bench_process_cpu"
+paste_memory="$build/bench/bench_paste_memory"
+PASTES=${PASTES:-1000}
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -53,6 +55,12 @@ say "continuous rides, offscreen"
 pace_off=$(QT_QPA_PLATFORM=offscreen "$pace" "$RIDES")
 say "continuous rides, Xvfb"
 pace_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES")
+say "continuous rides, Xvfb, presentation mode"
+pace_present=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" present)
+
+# --- Many pastes of a long line into a number box ---------------------------------------------------------------
+say "$PASTES pastes into 数Ｈ, offscreen"
+pastes_out=$(QT_QPA_PLATFORM=offscreen "$paste_memory" "$PASTES" 2>/dev/null)
 
 # --- Start-up to the first painted window, and peak memory -------------------------------------------------------
 # The probe: a pixel of the background that no control covers at rest, in a colour no empty window has.
@@ -135,7 +143,8 @@ row_frame() {
     "$(value "$o" frame_ms_median)" "$(value "$o" frame_ms_p99)" "$(value "$o" frame_ms_max)" \
     "$(value "$o" properties_ms_median)" "$(value "$o" properties_ms_p99)" \
     "$(value "$o" repaint_ms_median)" "$(value "$o" repaint_ms_p99)" \
-    "$(value "$o" frames_without_paint_in_first_pass)" "$(verdict "$(value "$o" frame_ms_p99)" 1)"
+    "$(value "$o" frames_without_paint) ($(value "$o" passes_to_paint_median) / $(value "$o" passes_to_paint_max))" \
+    "$(verdict "$(value "$o" frame_ms_p99)" 1)"
 }
 
 mkdir -p "$(dirname "$out")"
@@ -158,17 +167,19 @@ mkdir -p "$(dirname "$out")"
   echo "|---|---|---|---|---|---|"
   row_pace "offscreen" "$pace_off"
   row_pace "X11 (Xvfb)" "$pace_x"
+  row_pace "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
   echo
   echo "## Cost of one frame"
   echo
-  echo "A frame is the lesson setting the controls' properties for one counter value plus the event pass that"
-  echo "repaints the window (the first pass of the frame's 10 ms wait), over all frames of all rides."
+  echo "A frame is the lesson setting the controls' properties for one counter value plus the event passes of the"
+  echo "frame's 10 ms wait up to the one that repaints the window, over all frames of all rides."
   echo "Target: well under 1 ms (p99 at most 1 ms)."
   echo
-  echo "| Platform | Frame median | Frame p99 | Frame max | Properties median / p99 | Repaint median / p99 | Frames whose first pass did not paint | Target |"
+  echo "| Platform | Frame median | Frame p99 | Frame max | Properties median / p99 | Repaint median / p99 | Frames not painted (passes to paint: median / max) | Target |"
   echo "|---|---|---|---|---|---|---|---|"
   row_frame "offscreen" "$pace_off"
   row_frame "X11 (Xvfb)" "$pace_x"
+  row_frame "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
   echo
   echo "## Start-up and peak memory"
   echo
@@ -202,6 +213,21 @@ mkdir -p "$(dirname "$out")"
   echo "| stepwise ride waiting for 次 | $step_ms ms | $step_wakeups | $(verdict "$step_ms" 1) |"
   echo
   echo "\"met\" for processor time means under 1 ms in $IDLE_S s, the clock's noise at this scale."
+  echo
+  echo "## Pasting into a number box"
+  echo
+  echo "Select-all then paste of one line of $(value "$pastes_out" line_chars) characters into 数Ｈ, by key events in the"
+  echo "real window (offscreen), $PASTES times after one first paste. Target: resident memory flat however often"
+  echo "the learner pastes; the box keeps at most 32 characters."
+  echo
+  echo "| Pastes | Resident memory |"
+  echo "|---|---|"
+  echo "| 0 | $(value "$pastes_out" start_rss_kb) KiB |"
+  grep -o 'pastes=[0-9]* rss_kb=[0-9]*' <<<"$pastes_out" | sed 's/pastes=\([0-9]*\) rss_kb=\([0-9]*\)/| \1 | \2 KiB |/'
+  echo
+  growth=$(( $(value "$pastes_out" end_rss_kb) - $(value "$pastes_out" start_rss_kb) ))
+  echo "Growth over $PASTES pastes: $growth KiB ($(verdict "$growth" 1024) for at most 1 MiB); characters left in the box:"
+  echo "$(value "$pastes_out" box_chars); processor time per paste: $(value "$pastes_out" cpu_ms_per_paste) ms."
 } >"$out"
 # --- The web page, when it has been built (make web) -----------------------------------------------------------
 web_page="$root/build-web/escalator-lesson.html"

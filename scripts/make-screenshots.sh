@@ -18,4 +18,10 @@ next_times() { for _ in $(seq "$1"); do printf 'click 36 124 sleep 0.15 '; done;
 # The stepwise ride stopped at second 16 with the distance along the slope.
 # shellcheck disable=SC2046
 "$shot" "$binary" docs/stepwise-slope.png 1 click 436 448 click 500 448 click 68 76 sleep 0.3 $(next_times 15)
+# Presentation mode (F11) on two projectors' screens, at second 10 of the stepwise ride with the heights and numbers.
+for screen in 1024x768 1280x800; do
+  # shellcheck disable=SC2046
+  SCREEN=$screen "$shot" "$binary" "docs/presentation-$screen.png" 1 click 180 448 click 244 448 click 336 436 \
+    click 68 76 sleep 0.3 $(next_times 9) key F11 sleep 0.8
+done
 echo "screenshots written to docs/"

@@ -3,19 +3,20 @@
 # usage: scripts/screenshot.sh BINARY OUT.png [SCALE] [ACTIONS...]
 #   SCALE: QT_SCALE_FACTOR for the lesson (default 1)
 #   ACTIONS: "click X Y" (client pixels, logical), "sleep S", "key NAME", run in order before the shot
+#   SCREEN (environment): the screen's size, default 2400x1600; after "key F11" the shot is the whole screen
 set -euo pipefail
 binary=$1 out=$2 scale=${3:-1}
 shift 3 || shift $#
 tmp=$(mktemp -d)
 cleanup() { kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"; }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-2400x1600}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$tmp/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$tmp/display")"
 QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=$tmp "$binary" >"$tmp/app.log" 2>&1 &
 app=$!
-win=$(timeout 20 xdotool search --sync --name 'Rovanel' | head -1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name 'Rovanel' | head -1)
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
 origin_x=$X origin_y=$Y

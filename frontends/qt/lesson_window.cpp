@@ -12,6 +12,7 @@
 
 #include "frontends/qt/graphical_button.h"
 #include "frontends/qt/look.h"
+#include "frontends/qt/square_frame_style.h"
 #include "frontends/qt/twips.h"
 #include "window/form1.h"
 #include "window/scene_description.h"
@@ -23,6 +24,18 @@ namespace {
 
 // The system's face colour, which labels without a colour of their own show.
 const QColor kLabelFace(240, 240, 240);
+
+// Characters a number box holds: far more than its 57 pixels show, far less than a pasted page.
+constexpr int kNumberBoxLength = 32;
+
+// QLineEdit records every inserted and removed character for undo; a learner pasting over and over
+// would grow that record without end. Setting the text again starts the record afresh.
+void ForgetUndo(QLineEdit* box) {
+  if (!box->isUndoAvailable()) return;
+  const int cursor = box->cursorPosition();
+  box->setText(box->text());
+  box->setCursorPosition(cursor);
+}
 
 qreal ScreenRatio() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -89,13 +102,23 @@ void LessonWindow::Raise(Handler&& handler) {
 }
 
 void LessonWindow::Open() {
-  Raise([this] { form_.Form_Load(); });  // describes the scene at rest
+  Load();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
   show();
-  WidgetOf(form_.Cmdスタート)->setFocus(Qt::OtherFocusReason);
+  FocusFirst();
   activateWindow();
+}
+
+void LessonWindow::Load() {
+  Raise([this] { form_.Form_Load(); });  // describes the scene at rest
+}
+
+void LessonWindow::FocusFirst() { WidgetOf(form_.Cmdスタート)->setFocus(Qt::OtherFocusReason); }
+
+void LessonWindow::UsePicturesFor(qreal devicePixelsPerPixel) {
+  if (pictures_.SetRatio(devicePixelsPerPixel)) update();
 }
 
 void LessonWindow::AddButton(toolkit::CommandButton& button, std::function<void()> click) {
@@ -134,11 +157,20 @@ void LessonWindow::AddCheckBox(toolkit::CheckBox& box, int index) {
 
 void LessonWindow::AddTextBox(toolkit::TextBox& box) {
   auto* widget = new QLineEdit(this);
+  if (!squareFrames_) {
+    squareFrames_ = new SquareFrameStyle;
+    squareFrames_->setParent(this);  // freed with the window
+  }
+  widget->setStyle(squareFrames_);
   widget->setFont(LayoutFont(box.layout.font));
   widget->setAlignment(Qt::AlignCenter);
+  widget->setMaxLength(kNumberBoxLength);
   widgets_[&box] = widget;
   tabOrder_.emplace_back(box.layout.TabIndex, widget);
-  connect(widget, &QLineEdit::textEdited, this, [&box](const QString& text) { box.Text = text.toStdString(); });
+  connect(widget, &QLineEdit::textEdited, this, [&box, widget](const QString& text) {
+    box.Text = text.toStdString();
+    ForgetUndo(widget);
+  });
   const auto sync = [widget, &box] {
     widget->setGeometry(ToWholePixels(box.Left), ToWholePixels(box.Top), ToWholePixels(box.layout.rect.Width),
                         ToWholePixels(box.Height));
@@ -189,7 +221,11 @@ void LessonWindow::SyncButton(const toolkit::CommandButton& button) {
   if ((!enabled || !visible) && focusWidget() == widget) ParkFocus(widget);
   widget->setEnabled(enabled);
   widget->setVisible(visible);
-  if (enabled && visible) RestoreFocus(widget);
+  if (!enabled || !visible) return;
+  RestoreFocus(widget);
+  // The lesson now waits for Next: with the focus parked, Space and Enter press it, as they pressed the
+  // button that started the ride. A focus the learner moved elsewhere stays where it is.
+  if (&button == &form_.Cmd次 && FocusParked()) widget->setFocus(Qt::OtherFocusReason);
 }
 
 // Qt would pass the focus of a disabled or hidden button on to the next control in the tab order,
@@ -214,10 +250,12 @@ void LessonWindow::ParkFocus(QWidget* leaving) {
   parkedFocus_.append(leaving);
 }
 
+bool LessonWindow::FocusParked() const { return focusWidget() == this; }
+
 // A parked button that can take the focus again gets it back, unless the learner moved it meanwhile.
 void LessonWindow::RestoreFocus(QWidget* back) {
   if (!parkedFocus_.contains(back)) return;
-  if (focusWidget() != this && focusWidget() != nullptr) return;
+  if (!FocusParked() && focusWidget() != nullptr) return;
   parkedFocus_.removeAll(back);
   back->setFocus(Qt::OtherFocusReason);
 }

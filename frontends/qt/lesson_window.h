@@ -16,6 +16,7 @@ class Form1;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QStyle;
 
 namespace toolkit {
 class CheckBox;
@@ -32,8 +33,14 @@ class LessonWindow : public QWidget {
   LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* parent = nullptr);
   ~LessonWindow() override;
 
-  // Raises Load, then shows the window with the first button focused.
+  // Raises Load, then shows the window on its own with the first button focused.
   void Open();
+  // Raises Load; for a window shown by a host.
+  void Load();
+  // The first button takes the focus, as when the window opens.
+  void FocusFirst();
+  // Draws from the pictures fit for this many device pixels per window pixel, when a host scales the window.
+  void UsePicturesFor(qreal devicePixelsPerPixel);
 
   [[nodiscard]] QPushButton* WidgetOf(const toolkit::CommandButton& button) const;
   [[nodiscard]] QCheckBox* WidgetOf(const toolkit::CheckBox& box) const;
@@ -64,6 +71,8 @@ class LessonWindow : public QWidget {
   void SyncButton(const toolkit::CommandButton& button);
   void ParkFocus(QWidget* leaving);
   void RestoreFocus(QWidget* back);
+  // True while the focus rests on the window itself, where ParkFocus left it.
+  [[nodiscard]] bool FocusParked() const;
 
   Form1& form_;
   toolkit::Toolkit& toolkit_;
@@ -73,6 +82,7 @@ class LessonWindow : public QWidget {
   std::unordered_map<const toolkit::Control*, QRect> painted_;
   std::vector<std::pair<int, QWidget*>> tabOrder_;
   QList<QPointer<QWidget>> parkedFocus_;  // controls that lost the focus by being disabled or hidden
+  QStyle* squareFrames_ = nullptr;  // the number boxes' style
   QWidget* scene_ = nullptr;        // the picture, as one element for assistive technology
   QWidget* timeDisplay_ = nullptr;  // the painted time display, likewise
   int handlersRunning_ = 0;

@@ -2,13 +2,26 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
+#include <optional>
 
+#include "frontends/qt/lesson_view.h"
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/qt_toolkit.h"
+#include "frontends/qt/start_up.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);  // Qt's own arguments pass through; the lesson takes none
+  binding::DropUnusableScaleFactor();
+  if (const std::optional<std::string> why = binding::WhyNoDisplay()) binding::EndForNoDisplay(*why);
+
+  // The lesson takes no command line, and Qt gets none either: only the program's name. Qt's
+  // environment variables (QT_SCALE_FACTOR, QT_QPA_PLATFORM) still act.
+  char name[] = "escalator-lesson";
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
+  // Until the window is shown, a fatal message of Qt's platform ends the program with one clear line.
+  std::optional<binding::StartingQt> starting(std::in_place);
+  QApplication app(qtArgc, qtArgv);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rovanel.EscalatorLesson"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // The window's own icon only needs title-bar and task-switcher sizes; the desktop entry has the rest.
@@ -20,6 +33,8 @@ int main(int argc, char* argv[]) {
   Form1 form(toolkit);
   binding::LessonWindow window(form, toolkit);
   toolkit.SetBeforeWaiting([&window] { window.DescribeScene(); });
-  window.Open();
+  binding::LessonView view(window);
+  view.Open();
+  starting.reset();
   return QApplication::exec();
 }

@@ -15,8 +15,23 @@ QPixmap Load(const QString& name, bool twice) {
 
 }  // namespace
 
+namespace {
+
+// Between 1 and 2 device pixels per pixel the 2x pictures are drawn reduced, not the 1x ones enlarged.
+bool WantsTwice(qreal devicePixelRatio) { return devicePixelRatio > 1.0; }
+
+}  // namespace
+
 Pictures::Pictures(qreal devicePixelRatio)
-    : twice_(devicePixelRatio > 1.0), background_(Load(QStringLiteral("background"), twice_)) {}
+    : twice_(WantsTwice(devicePixelRatio)), background_(Load(QStringLiteral("background"), twice_)) {}
+
+bool Pictures::SetRatio(qreal devicePixelRatio) {
+  if (WantsTwice(devicePixelRatio) == twice_) return false;
+  twice_ = !twice_;
+  background_ = Load(QStringLiteral("background"), twice_);
+  for (QPixmap& rider : riders_) rider = QPixmap();  // decoded again when next shown
+  return true;
+}
 
 const QPixmap& Pictures::rider(int pose) const {
   QPixmap& picture = riders_.at(static_cast<std::size_t>(pose));

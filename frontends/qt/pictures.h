@@ -11,6 +11,9 @@ class Pictures {
   // The 1x pictures, or the 2x ones when the screen has more than one device pixel per pixel.
   explicit Pictures(qreal devicePixelRatio = 1.0);
 
+  // Changes to the pictures fit for a new ratio; true when they changed.
+  bool SetRatio(qreal devicePixelRatio);
+
   [[nodiscard]] const QPixmap& background() const { return background_; }
   // Decoded when first shown: at start-up only the first pose is, so the window opens sooner.
   [[nodiscard]] const QPixmap& rider(int pose) const;

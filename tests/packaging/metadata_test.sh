@@ -19,15 +19,20 @@ if ! report=$(appstreamcli validate-tree --no-net "$scratch/root" 2>&1); then
   fail "appstreamcli validate-tree: $report"
 fi
 
-# The lesson's title, with its full-width ２: a normalising editor would quietly turn it into 2.
+# English by default, so that menus in English read English; the lesson's title in Japanese, with its full-width ２
+# (a normalising editor would quietly turn it into 2).
+title_en='How Two Quantities Are Related (Rovanel)'
 title='２つの数量の関係の調べ方 (Rovanel)'
-for key in 'Name' 'Name[ja]'; do
-  value=$(desktop_value "$desktop" "$key")
-  [[ "$value" == "$title" ]] || fail "desktop $key is '$value'"
-done
-[[ -n "$(desktop_value "$desktop" 'Comment[ja]')" ]] || fail "no Japanese comment in the desktop entry"
-for lang in '' ' xml:lang="ja"'; do
-  grep -qF "<name$lang>$title</name>" "$metainfo" || fail "metainfo <name$lang> is not the lesson's title"
-done
+while read -r key value; do
+  [[ "$(desktop_value "$desktop" "$key")" == "$value" ]] || fail "desktop $key is '$(desktop_value "$desktop" "$key")', not '$value'"
+done <<TABLE
+Name $title_en
+Name[ja] $title
+TABLE
+comment=$(desktop_value "$desktop" 'Comment')
+[[ -n "$comment" ]] && ! LC_ALL=C grep -q '[^ -~]' <<<"$comment" || fail "the default comment is not in English: '$comment'"
+[[ "$(desktop_value "$desktop" 'Comment[ja]')" == *エスカレーター* ]] || fail "no Japanese comment in the desktop entry"
+grep -qF "<name>$title_en</name>" "$metainfo" || fail "metainfo <name> is not the English title"
+grep -qF "<name xml:lang=\"ja\">$title</name>" "$metainfo" || fail "metainfo <name xml:lang=\"ja\"> is not the lesson's title"
 
 finish

@@ -1,4 +1,5 @@
 // The learner's clicks and keys through the binding: which reach the handlers, and where the focus goes.
+#include <QClipboard>
 #include <QTest>
 
 #include "tests/support/throwing_through_qt.h"
@@ -57,6 +58,26 @@ TEST_F(Input, TypedNumbersStayUntilTheResetWritesTheBox) {
   EXPECT_EQ(W(form.Text1[0])->text(), QStringLiteral("数Ｈ"));
 }
 
+// A page pasted over and over: the box keeps a short line, keeps no record of the pastes, and still takes typing.
+TEST_F(Input, PastedPagesLeaveTheBoxBoundedAndTypable) {
+  QLineEdit* box = W(form.Text1[0]);
+  box->setFocus();
+  for (int paste = 0; paste < 3; ++paste) {
+    QApplication::clipboard()->setText(QString(200000, QChar(u'0' + paste)));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(box->text(), QString(32, QChar(u'0' + paste)));
+    EXPECT_EQ(form.Text1[0].Text.get(), std::string(32, static_cast<char>('0' + paste)));
+    EXPECT_FALSE(box->isUndoAvailable()) << "the box keeps a record of paste " << paste;
+  }
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, "12");
+  EXPECT_EQ(form.Text1[0].Text.get(), "12");
+  QTest::keyClick(box, Qt::Key_Left);
+  QTest::keyClicks(box, "5");  // the cursor stays where the learner put it
+  EXPECT_EQ(box->text(), QStringLiteral("152"));
+}
+
 TEST_F(Input, EnterOnTheFocusedButtonPressesIt) {
   form.hito[0].Left = 5000;
   QTest::keyClick(W(form.Cmdスタート), Qt::Key_Return);
@@ -82,22 +103,72 @@ TEST_F(Input, KeyboardRideKeepsTheFocusOffExitAndGivesItBack) {
   EXPECT_EQ(window.focusWidget(), W(form.Cmdスタート));
 }
 
-TEST_F(Input, NextKeepsTheFocusThroughTheStepsAndHandsItBackAtTheEnd) {
-  W(form.Cmd順次)->setFocus();
-  int presses = 0;
-  toolkit.onPass = [&] {
-    if (presses == 0) {
-      EXPECT_NE(window.focusWidget(), W(form.Cmd終了));
-      W(form.Cmd次)->setFocus();  // the learner tabs to Next once
+// The keyboard alone, through real key events: Tab to １秒毎スタート, press it, then press 次 at every stop
+// with the key that started the ride. Twice, as the first ride and a later one used to differ.
+class KeyboardStepwise : public WindowFixture, public testing::WithParamInterface<Qt::Key> {
+ protected:
+  void Press(Qt::Key key) { QTest::keyClick(window.focusWidget(), key); }
+  // Tabs on from the focused control until the focus reaches the target, at most once round the window.
+  void TabTo(QWidget* target) {
+    for (int i = 0; i < 16 && window.focusWidget() != target; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(window.focusWidget(), target);
+  }
+};
+
+TEST_P(KeyboardStepwise, EveryStopWaitsWithTheFocusOnNext) {
+  const Qt::Key key = GetParam();
+  QPushButton* next = W(form.Cmd次);
+  for (int ride = 1; ride <= 2; ++ride) {
+    SCOPED_TRACE(testing::Message() << "ride " << ride);
+    int presses = 0;
+    toolkit.onPass = [&] {
+      if (!next->isVisible() || !next->isEnabled()) return;
+      ASSERT_EQ(window.focusWidget(), next) << "at stop " << presses + 1;
+      if (presses == 4) {  // a Tab at a stop moves on to the W box, not to 終了
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(window.focusWidget(), W(form.Check[0]));
+        Press(Qt::Key_Backtab);
+        ASSERT_EQ(window.focusWidget(), next);
+      }
+      ++presses;
+      Press(key);
+    };
+    TabTo(W(form.Cmd順次));
+    if (ride > 1) {
+      Press(key);  // the press after a ride re-arms
+      ASSERT_EQ(form.hito[0].Left.get(), 3700.0f);
+      ASSERT_EQ(window.focusWidget(), W(form.Cmd順次));
     }
-    ASSERT_EQ(window.focusWidget(), W(form.Cmd次)) << "after " << presses << " presses";
-    ++presses;
-    QTest::keyClick(W(form.Cmd次), Qt::Key_Space);
+    Press(key);
+    EXPECT_EQ(presses, 24);
+    EXPECT_EQ(form.Label3.Caption.get(), " 25 ");
+    EXPECT_TRUE(next->isHidden());
+    EXPECT_EQ(window.focusWidget(), W(form.Cmd順次));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStepwise, testing::Values(Qt::Key_Space, Qt::Key_Return),
+                         [](const testing::TestParamInfo<Qt::Key>& info) {
+                           return info.param == Qt::Key_Space ? "Space" : "Enter";
+                         });
+
+// A learner who moves the focus away during a stop keeps it there: 次 takes the focus only when it was parked.
+TEST_F(KeyboardStepwise, NextLeavesAFocusTheLearnerMovedAlone) {
+  QPushButton* next = W(form.Cmd次);
+  int stops = 0;
+  toolkit.onPass = [&] {
+    if (!next->isVisible() || !next->isEnabled()) return;
+    if (++stops == 1) {
+      ASSERT_EQ(window.focusWidget(), next);
+      Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(window.focusWidget(), W(form.Check[0])) << "at stop " << stops;
+    next->click();  // as a pointer would, without taking the focus
   };
-  QTest::keyClick(W(form.Cmd順次), Qt::Key_Space);
-  EXPECT_EQ(presses, 24);
-  EXPECT_TRUE(W(form.Cmd次)->isHidden());
-  EXPECT_EQ(window.focusWidget(), W(form.Cmd順次));
+  TabTo(W(form.Cmd順次));
+  Press(Qt::Key_Space);
+  EXPECT_EQ(stops, 24);
+  EXPECT_EQ(window.focusWidget(), W(form.Check[0]));
 }
 
 TEST_F(Input, ClosingAtRestClosesWithoutEndingFromAHandler) {

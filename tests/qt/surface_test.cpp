@@ -77,6 +77,24 @@ TEST_F(Surface, NumberBoxesHideTheTealPanelUntilOneMoves) {
   EXPECT_NE(QColor(shot.pixel(336, 460)), teal);  // the column Text1(1) covers
 }
 
+// Square frames: at every corner of the two boxes the frame's own colour, nothing of the teal beneath.
+TEST_F(Surface, NumberBoxFramesAreSquareAndCoverTheirCorners) {
+  const QImage shot = Grab();
+  const QColor teal(0, 128, 128);
+  struct Corner {
+    QPoint at, alongTheEdge;
+  };
+  // Text1(0) at 280..336 (its right edge under Text1(1)), Text1(1) at 336..392; both from y 448 to 472.
+  for (const Corner& c : {Corner{{280, 448}, {300, 448}}, Corner{{280, 472}, {300, 472}}, Corner{{336, 448}, {360, 448}},
+                          Corner{{336, 472}, {360, 472}}, Corner{{392, 448}, {370, 448}}, Corner{{392, 472}, {370, 472}},
+                          Corner{{281, 449}, {300, 449}}, Corner{{391, 471}, {370, 471}}}) {
+    EXPECT_NE(QColor(shot.pixel(c.at)), teal) << c.at.x() << "," << c.at.y();
+    EXPECT_EQ(QColor(shot.pixel(c.at)), QColor(shot.pixel(c.alongTheEdge))) << c.at.x() << "," << c.at.y();
+  }
+  // The frame is the desktop's, around the system's window colour.
+  EXPECT_EQ(QColor(shot.pixel(284, 452)), W(form.Text1[0])->palette().color(QPalette::Base));
+}
+
 TEST_F(Surface, TimeDisplayWritesItsSecondsOnLightCyan) {
   const QRect label(384, 8, 73, 33);
   auto darkPixelsIn = [&](const QImage& shot) {

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Presentation mode in a real X server of 1024 x 768: F11 fills the screen with the whole lesson, enlarged 1.28 times
+# and letterboxed, every control working where it is drawn; Escape and F11 give the normal window back, in the middle
+# of a stepwise ride too. And at a QT_SCALE_FACTOR too large for the screen the window opens reduced, wholly on it.
+source "$(dirname "$0")/lib.sh"
+
+# The enlarged lesson: 800 x 479 times 1.28 is 1024 x 613.12, centred from y 77.44.
+readonly SCALE=1.28 TOP=77.44
+# Screen pixel of a lesson pixel, in presentation mode.
+on_screen() { awk -v x="$1" -v y="$2" -v s="$SCALE" -v t="$TOP" 'BEGIN { printf "%d %d\n", x * s, t + y * s }'; }
+# A box of the lesson (x y w h) as a box of the screen, shrunk by a pixel on each side for the rounding.
+screen_box() {
+  local x y w h
+  read -r x y w h <<<"$1"
+  awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v s="$SCALE" -v t="$TOP" \
+    'BEGIN { printf "%d %d %d %d\n", x * s + 1, t + y * s + 1, w * s - 2, h * s - 2 }'
+}
+root_shot() {
+  local name="$E2E_TMP/screen-$1.png"
+  import -window root "$name"
+  echo "$name"
+}
+screen_has() { # box colour minimum
+  local n
+  n=$(count_colour "$(root_shot poll)" "$1" "$2")
+  ((n >= $3))
+}
+click_screen() { xdotool mousemove --sync "$1" "$2" click 1; }
+geometry() {
+  local info
+  info=$(xwininfo -id "$WIN")
+  echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")" \
+    "$(awk '/  Width:/ {print $2}' <<<"$info") $(awk '/  Height:/ {print $2}' <<<"$info")"
+}
+is_geometry() { [[ "$(geometry)" == "$1" ]]; }
+normal_geometry="$(((SCREEN_W - CLIENT_W) / 2)) $(((SCREEN_H - CLIENT_H) / 2)) $CLIENT_W $CLIENT_H"
+time_crop() { /usr/bin/convert "$(root_shot time)" -crop "$(screen_box "384 8 73 33" | awk '{print $3"x"$4"+"$1"+"$2}')" +repage rgb:- | md5sum; }
+time_changed_from() { [[ "$(time_crop)" != "$1" ]]; }
+
+start_x
+start_app
+is_geometry "$normal_geometry" || fail "the normal window is at $(geometry)"
+
+press_key F11
+wait_until 5000 "F11 to fill the screen" is_geometry "0 0 $SCREEN_W $SCREEN_H"
+wait_until 5000 "the enlarged lesson" screen_has "$(screen_box "$BOX_START")" lightorange 5000
+full=$(root_shot full)
+expect_all "$full" "0 0 $SCREEN_W 76" dark "the letterbox above the lesson"
+expect_all "$full" "0 692 $SCREEN_W 76" dark "the letterbox below the lesson"
+expect_all "$full" "$(screen_box "720 432 73 41" | awk '{print $1+6, $2+6, $3-12, 2}')" lightcyan "終了 enlarged"
+log "F11: the whole lesson fills the screen, letterboxed"
+
+# The controls where they are drawn: H ticked, then a stepwise ride started, and 次 pressed by a click there.
+# shellcheck disable=SC2046
+click_screen $(on_screen 180 448)
+# shellcheck disable=SC2046
+click_screen $(on_screen 68 76)
+next_face=$(screen_box "10 106 53 2")
+wait_until 5000 "次 to appear enlarged" screen_has "$next_face" yellow 100
+before=$(time_crop)
+# shellcheck disable=SC2046
+click_screen $(on_screen 36 124)
+wait_until 5000 "a click on the enlarged 次 to step the ride" time_changed_from "$before"
+before=$(time_crop)
+press_key space
+wait_until 5000 "Space on the enlarged 次 to step the ride" time_changed_from "$before"
+# The ticked H draws its height line, at second 3 a short upright by the slope's foot.
+n=$(count_colour "$(root_shot stepped)" "$(screen_box "292 385 30 34")" magenta)
+((n >= 20)) || fail "the height line of the ticked H is not drawn ($n magenta pixels)"
+log "clicks land on the enlarged controls"
+
+# Escape in the middle of the ride: the normal window, still waiting for 次, which the keyboard presses.
+press_key Escape
+wait_until 5000 "Escape to give the normal window back" is_geometry "$normal_geometry"
+wait_until 5000 "the normal window painted" box_has "10 106 53 2" yellow 106
+before=$(md5sum <"$(shot before)")
+press_key space
+sleep 0.5
+[[ "$(md5sum <"$(shot after)")" != "$before" ]] || fail "Space did not step the ride after leaving presentation mode"
+log "Escape: the normal window, the ride still going"
+
+press_key F11
+wait_until 5000 "F11 once more" is_geometry "0 0 $SCREEN_W $SCREEN_H"
+press_key F11
+wait_until 5000 "F11 to leave" is_geometry "$normal_geometry"
+log "F11 leaves presentation mode too"
+start=$(now_ms)
+click_box "$BOX_EXIT"
+expect_exit_zero_within 1000 "$start"
+
+# Too large for the screen at QT_SCALE_FACTOR 2 (the screen is 512 x 384 there): reduced to fit, wholly on the screen.
+QT_SCALE_FACTOR=2 "$E2E_BIN" >"$E2E_TMP/app.log" 2>&1 &
+APP_PID=$!
+watch_over "$APP_PID"
+WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
+[[ -n "$WIN" ]] || fail "no window at QT_SCALE_FACTOR=2"
+read -r x y w h <<<"$(geometry)"
+((x >= 0 && y >= 0 && x + w <= SCREEN_W && y + h <= SCREEN_H)) || fail "at QT_SCALE_FACTOR=2 the window is at $x,$y ${w}x$h"
+((w >= SCREEN_W - 2)) || fail "at QT_SCALE_FACTOR=2 the window is only $w wide: not the largest that fits"
+log "QT_SCALE_FACTOR=2: the window at $x,$y ${w}x$h, wholly on the screen"
+# 終了 where the reduced window draws it: 1024/800 = 1.28 device pixels per lesson pixel.
+sleep 0.5
+start=$(now_ms)
+xdotool mousemove --sync $((x + 756 * 128 / 100)) $((y + 452 * 128 / 100)) click 1
+expect_exit_zero_within 1000 "$start"
+pass
