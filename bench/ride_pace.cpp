@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "frontends/qt/lesson_view.h"
 #include "frontends/qt/lesson_window.h"
+#include "frontends/qt/program_window.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "window/form1.h"
 
@@ -46,8 +46,8 @@ class TimingToolkit final : public toolkit::Toolkit {
   }
   void NotePaint() { paintedInPass_ = true; }
 
-  // The window paints in a later pass than the first (its view schedules the paint): the repaint is every pass
-  // of the wait up to the one that paints.
+  // In the view the window paints in a later pass than the first (the view schedules the paint): the repaint is
+  // every pass of the wait up to the one that paints.
   void ProcessPendingEvents() override {
     const Clock::time_point before = Clock::now();
     paintedInPass_ = false;
@@ -140,12 +140,15 @@ int main(int argc, char* argv[]) {
   qt.SetBeforeWaiting([&window] { window.DescribeScene(); });
   PaintSpy spy(timing);
   window.installEventFilter(&spy);
-  binding::LessonView view(window);  // the program's window, as main opens it
-  view.Open();
-  if (argc > 2 && std::strcmp(argv[2], "present") == 0) view.TogglePresentation();
+  binding::ProgramWindow program(window);  // the program's window, as main opens it
+  program.Open();
+  if (argc > 2 && std::strcmp(argv[2], "present") == 0) program.TogglePresentation();
   const Clock::time_point shown = Clock::now();
-  while ((view.windowHandle() == nullptr || !view.windowHandle()->isExposed()) &&
-         Clock::now() - shown < std::chrono::seconds(10)) {
+  const auto exposed = [&program] {
+    const QWindow* handle = program.Shown().windowHandle();
+    return handle != nullptr && handle->isExposed();
+  };
+  while (!exposed() && Clock::now() - shown < std::chrono::seconds(10)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   QCoreApplication::processEvents();

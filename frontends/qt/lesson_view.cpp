@@ -5,10 +5,8 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <cmath>
 
 #include "frontends/qt/fit.h"
@@ -36,26 +34,12 @@ LessonView::LessonView(LessonWindow& lesson) : lesson_(lesson), proxy_(new QGrap
   setBackgroundBrush(kLetterbox);
   setAlignment(Qt::AlignCenter);
   setScene(&scene_);
-  proxy_->setWidget(&lesson_);
   // Only what changed is drawn again: a frame of a ride moves a few controls, not the whole window.
   proxy_->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
   scene_.addItem(proxy_);
-  setSceneRect(proxy_->geometry());
+  setSceneRect(QRectF(QPointF(0, 0), QSizeF(lesson_.size())));
   setWindowTitle(lesson_.windowTitle());
   connect(&lesson_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
-  setAccessibleName(QStringLiteral("エスカレーターの授業"));
-  setAccessibleDescription(QStringLiteral("F11 で全画面表示（プレゼンテーションモード）になり、F11 か Esc で元の大きさに戻ります。"));
-
-  // Application-wide: the focus is on a control inside the lesson window, which is not this window.
-  auto* toggle = new QShortcut(QKeySequence(Qt::Key_F11), this);
-  toggle->setContext(Qt::ApplicationShortcut);
-  connect(toggle, &QShortcut::activated, this, &LessonView::TogglePresentation);
-  leave_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  leave_->setContext(Qt::ApplicationShortcut);
-  leave_->setEnabled(false);
-  connect(leave_, &QShortcut::activated, this, [this] {
-    if (presenting_) TogglePresentation();
-  });
 }
 
 LessonView::~LessonView() {
@@ -63,47 +47,60 @@ LessonView::~LessonView() {
   proxy_->setWidget(nullptr);
 }
 
-void LessonView::Open() {
-  lesson_.Load();
-  OpenNormal();
-  show();
-  activateWindow();
-  setFocus(Qt::OtherFocusReason);
-  scene_.setFocusItem(proxy_);
-  lesson_.FocusFirst();
+void LessonView::Host() {
+  if (Hosting()) return;
+  proxy_->setWidget(&lesson_);
+  // The proxy takes the window's place on the screen as its place in the scene; the scene is the lesson's own.
+  proxy_->setPos(0, 0);
 }
 
-// The lesson's own size where it fits the screen's free area; otherwise reduced to fit, never off-screen.
-void LessonView::OpenNormal() {
-  const QRect area = ScreenOf(this)->availableGeometry();
-  const QSizeF content = proxy_->size();
-  normalScale_ = NormalScale(content, area.size());
-  const qreal scale = normalScale_;
-  const QSize size(static_cast<int>(std::floor(content.width() * scale)),
-                   static_cast<int>(std::floor(content.height() * scale)));
-  setFixedSize(size);
-  const QRect placed(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
-                     size);
-  setGeometry(placed);
+void LessonView::Release() {
+  if (!Hosting()) return;
+  hide();
+  fullScreen_ = false;
+  proxy_->setWidget(nullptr);
+  // Embedded, the lesson window's closing was the view's to handle; as a window of its own it ends the program again.
+  lesson_.setAttribute(Qt::WA_QuitOnClose, true);
+  lesson_.UsePicturesFor(lesson_.devicePixelRatioF());
+}
+
+bool LessonView::Hosting() const { return proxy_->widget() != nullptr; }
+
+void LessonView::ShowReduced(qreal scale) {
+  fullScreen_ = false;
+  if (reducedGeometry_.isNull()) {
+    const QRect area = ScreenOf(this)->availableGeometry();
+    const QSize size(static_cast<int>(std::floor(lesson_.width() * scale)),
+                     static_cast<int>(std::floor(lesson_.height() * scale)));
+    reducedGeometry_ = QRect(
+        area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+  }
+  showNormal();
+  setFixedSize(reducedGeometry_.size());
+  setGeometry(reducedGeometry_);
   UseScale(scale);
 }
 
-void LessonView::TogglePresentation() {
-  presenting_ = !presenting_;
-  leave_->setEnabled(presenting_);
-  if (presenting_) {
-    normalGeometry_ = geometry();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
-    // Without a window manager nothing would resize the window: it covers the screen itself.
-    setGeometry(ScreenOf(this)->geometry());
-  } else {
-    showNormal();
-    setFixedSize(normalGeometry_.size());
-    setGeometry(normalGeometry_);
-    UseScale(normalScale_);
-  }
+void LessonView::ShowFullScreen() {
+  if (isVisible() && !fullScreen_) reducedGeometry_ = geometry();
+  fullScreen_ = true;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  showFullScreen();
+  // Without a window manager nothing would resize the window: it covers the screen itself.
+  setGeometry(ScreenOf(this)->geometry());
+}
+
+void LessonView::Focus(QWidget* control) {
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+  scene_.setFocusItem(proxy_);
+  if (control) control->setFocus(Qt::OtherFocusReason);
+}
+
+void LessonView::DescribeScene(const QString& name, const QString& description) {
+  viewport()->setAccessibleName(name);
+  viewport()->setAccessibleDescription(description);
 }
 
 void LessonView::UseScale(qreal scale) {
@@ -112,11 +109,11 @@ void LessonView::UseScale(qreal scale) {
   lesson_.UsePicturesFor(devicePixelRatioF() * scale_);
 }
 
-// Full screen, the lesson follows the screen's size; the normal window keeps the scale it opened with,
+// Full screen, the lesson follows the screen's size; the reduced window keeps the scale it opened with,
 // which its whole-pixel size only rounds.
 void LessonView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
-  if (presenting_) UseScale(FitScale(proxy_->size(), viewport()->size()));
+  if (fullScreen_) UseScale(FitScale(sceneRect().size(), viewport()->size()));
 }
 
 // Closing the window is closing the lesson window: during a ride that ends the program.

@@ -1,5 +1,5 @@
-// The program's window: shows the lesson window at its own size, reduced where the screen is too small,
-// and in presentation mode (F11) full screen, enlarged uniformly and letterboxed.
+// The lesson window scaled as a whole, while it is hosted here: reduced to fit a screen too small for it, or
+// full screen in presentation mode (F11), enlarged uniformly and letterboxed.
 #pragma once
 
 #include <QGraphicsScene>
@@ -7,7 +7,6 @@
 #include <QRect>
 
 class QGraphicsProxyWidget;
-class QShortcut;
 
 namespace binding {
 
@@ -18,13 +17,22 @@ class LessonView : public QGraphicsView {
   explicit LessonView(LessonWindow& lesson);
   ~LessonView() override;
 
-  // Raises Load, then opens the window centred on the screen with the first button focused.
-  void Open();
-  // F11: into presentation mode, or back to the normal window.
-  void TogglePresentation();
-  [[nodiscard]] bool Presenting() const { return presenting_; }
+  // Takes the lesson window in, its own window hidden; Release hides the view and gives it back as a window.
+  void Host();
+  void Release();
+  [[nodiscard]] bool Hosting() const;
+
+  // A window of fixed size, the lesson reduced by scale: centred in the screen's free area the first time,
+  // where it was before presentation mode after that.
+  void ShowReduced(qreal scale);
+  // The whole screen, the lesson as large as fits.
+  void ShowFullScreen();
+  // Activates the view with the focus on a control of the lesson window, or on the lesson window itself.
+  void Focus(QWidget* control);
   // Window pixels per lesson pixel.
   [[nodiscard]] qreal Scale() const { return scale_; }
+  // What assistive technology hears of the scene here, where the controls are out of its reach.
+  void DescribeScene(const QString& name, const QString& description);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -32,16 +40,13 @@ class LessonView : public QGraphicsView {
 
  private:
   void UseScale(qreal scale);
-  void OpenNormal();
 
   LessonWindow& lesson_;
   QGraphicsScene scene_;
   QGraphicsProxyWidget* proxy_;
-  QShortcut* leave_;  // Escape, only in presentation mode
-  bool presenting_ = false;
+  bool fullScreen_ = false;
   qreal scale_ = 1.0;
-  qreal normalScale_ = 1.0;
-  QRect normalGeometry_;
+  QRect reducedGeometry_;  // where the reduced window was, to return there
 };
 
 }  // namespace binding

@@ -85,6 +85,7 @@ void LessonWindow::DescribeScene() {
   timeDisplay_->setAccessibleName(QString::fromStdString(scene::TimeDisplayName(form_)));
   scene_->setAccessibleDescription(QString::fromStdString(scene::SceneDescription(form_)));
   for (const toolkit::TextBox& box : form_.Text1) WidgetOf(box)->setAccessibleName(QString::fromStdString(box.Text));
+  if (described_) described_();
 }
 
 LessonWindow::~LessonWindow() {

@@ -50,6 +50,8 @@ class LessonWindow : public QWidget {
   // Tells assistive technology where the rider stands and what the time display reads. Called when the
   // lesson waits for the learner (at rest, at a stop of the stepwise ride, after a ride), not per frame.
   void DescribeScene();
+  // Runs after each description of the scene, for a host that passes it on.
+  void SetDescribedHandler(std::function<void()> handler) { described_ = std::move(handler); }
   [[nodiscard]] QWidget* SceneElement() const { return scene_; }
   [[nodiscard]] QWidget* TimeDisplayElement() const { return timeDisplay_; }
 
@@ -86,6 +88,7 @@ class LessonWindow : public QWidget {
   QWidget* scene_ = nullptr;        // the picture, as one element for assistive technology
   QWidget* timeDisplay_ = nullptr;  // the painted time display, likewise
   int handlersRunning_ = 0;
+  std::function<void()> described_;
 };
 
 }  // namespace binding

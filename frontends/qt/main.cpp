@@ -4,8 +4,8 @@
 #include <QStyleFactory>
 #include <optional>
 
-#include "frontends/qt/lesson_view.h"
 #include "frontends/qt/lesson_window.h"
+#include "frontends/qt/program_window.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "frontends/qt/start_up.h"
 #include "window/form1.h"
@@ -33,8 +33,8 @@ int main(int argc, char* argv[]) {
   Form1 form(toolkit);
   binding::LessonWindow window(form, toolkit);
   toolkit.SetBeforeWaiting([&window] { window.DescribeScene(); });
-  binding::LessonView view(window);
-  view.Open();
+  binding::ProgramWindow program(window);
+  program.Open();
   starting.reset();
   return QApplication::exec();
 }

@@ -12,14 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "frontends/qt/fit.h"
-#include "frontends/qt/lesson_view.h"
-#include "frontends/qt/lesson_window.h"
-#include "tests/support/qt_printers.h"
-#include "tests/support/scripted_toolkit.h"
+#include "tests/qt/program_fixture.h"
 
 namespace {
-
-using testing_support::ScriptedToolkit;
 
 const QSizeF kLesson(800, 479);
 
@@ -37,33 +32,15 @@ double Difference(const QImage& a, const QImage& b) {
   return sum / (3.0 * x.width() * x.height());
 }
 
-class Presentation : public testing::Test {
+class Presentation : public testing_support::ProgramFixture {
  protected:
-  Presentation() {
-    view.Open();
-    QApplication::processEvents();
-  }
-  // Where a lesson pixel is drawn in the view's own coordinates.
-  QPoint InView(QPointF lesson) const { return view.mapFromScene(lesson); }
-  void Click(QPointF lesson) { QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, InView(lesson)); }
-  void Press(Qt::Key key) { QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key); }
-  void EnterPresentation() {
-    Press(Qt::Key_F11);
-    QApplication::processEvents();
-    ASSERT_TRUE(view.Presenting());
-  }
-  // The view's pixels (device pixels) under a rectangle of the lesson.
+  // The shown window's pixels (device pixels) under a rectangle of the lesson.
   QImage Shot(const QRectF& lesson) {
-    const QImage all = view.grab().toImage();
-    const qreal ratio = view.devicePixelRatioF();
-    const QRectF inView = view.viewportTransform().mapRect(lesson);
-    return all.copy(QRectF(inView.topLeft() * ratio, inView.size() * ratio).toRect());
+    const QImage all = Shown().grab().toImage();
+    const qreal ratio = Shown().devicePixelRatioF();
+    const QRectF inShown = Scaled() ? View().viewportTransform().mapRect(lesson) : lesson;
+    return all.copy(QRectF(inShown.topLeft() * ratio, inShown.size() * ratio).toRect());
   }
-
-  ScriptedToolkit toolkit;
-  Form1 form{toolkit};
-  binding::LessonWindow window{form, toolkit};
-  binding::LessonView view{window};
 };
 
 TEST_F(Presentation, NormalWindowOpensWhollyOnTheScreenAtItsSizeOrReducedToFit) {
@@ -71,36 +48,44 @@ TEST_F(Presentation, NormalWindowOpensWhollyOnTheScreenAtItsSizeOrReducedToFit) 
   const auto text = [](const QRect& r) {
     return testing::Message() << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
   };
-  EXPECT_TRUE(free.contains(view.geometry())) << text(view.geometry()) << " on " << text(free);
+  EXPECT_TRUE(free.contains(Shown().geometry())) << text(Shown().geometry()) << " on " << text(free);
   const qreal fit = binding::FitScale(kLesson, free.size());
   if (fit >= 1.0) {
-    EXPECT_EQ(view.size(), QSize(800, 479));
-    EXPECT_EQ(view.Scale(), 1.0);
+    // At its own size the window on the screen is the lesson window itself, not a view of it.
+    EXPECT_EQ(&Shown(), &window);
+    EXPECT_TRUE(window.isWindow());
+    EXPECT_FALSE(View().isVisible());
+    EXPECT_EQ(Shown().size(), QSize(800, 479));
+    EXPECT_EQ(program.Scale(), 1.0);
   } else {
-    EXPECT_NEAR(view.Scale(), fit, 0.01);
-    EXPECT_NEAR(view.width(), 800 * fit, 1.0);
-    EXPECT_NEAR(view.height(), 479 * fit, 1.0);
+    EXPECT_EQ(&Shown(), &View());
+    EXPECT_NEAR(program.Scale(), fit, 0.01);
+    EXPECT_NEAR(Shown().width(), 800 * fit, 1.0);
+    EXPECT_NEAR(Shown().height(), 479 * fit, 1.0);
   }
+  ASSERT_NE(Shown().windowHandle(), nullptr);
+  EXPECT_TRUE(Shown().windowHandle()->isVisible());
   // The lesson fills the window: its corners are the window's corners.
-  EXPECT_EQ(InView({0, 0}), QPoint(0, 0));
-  EXPECT_NEAR(InView({800, 479}).x(), view.width(), 1);
-  EXPECT_NEAR(InView({800, 479}).y(), view.height(), 1);
-  EXPECT_FALSE(view.Presenting());
+  EXPECT_EQ(InShown({0, 0}), QPoint(0, 0));
+  EXPECT_NEAR(InShown({800, 479}).x(), Shown().width(), 1);
+  EXPECT_NEAR(InShown({800, 479}).y(), Shown().height(), 1);
+  EXPECT_FALSE(program.Presenting());
 }
 
 TEST_F(Presentation, F11FillsTheScreenWithTheWholeLessonCentredAndLetterboxed) {
   EnterPresentation();
+  ASSERT_EQ(&Shown(), &View());
   const QRect screen = Screen()->geometry();
-  EXPECT_EQ(view.geometry(), screen);
+  EXPECT_EQ(View().geometry(), screen);
   const qreal scale = binding::FitScale(kLesson, screen.size());
-  EXPECT_NEAR(view.Scale(), scale, 1e-9);
-  const QRectF drawn = view.viewportTransform().mapRect(QRectF(QPointF(0, 0), kLesson));
+  EXPECT_NEAR(program.Scale(), scale, 1e-9);
+  const QRectF drawn = View().viewportTransform().mapRect(QRectF(QPointF(0, 0), kLesson));
   EXPECT_NEAR(drawn.left(), (screen.width() - drawn.width()) / 2, 1.0);
   EXPECT_NEAR(drawn.top(), (screen.height() - drawn.height()) / 2, 1.0);
   EXPECT_NEAR(std::max(drawn.width() / screen.width(), drawn.height() / screen.height()), 1.0, 0.01);
   // Where the lesson leaves a margin, the margin is the dark letterbox.
-  const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const qreal ratio = view.devicePixelRatioF();
+  const QImage shot = View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = View().devicePixelRatioF();
   if (drawn.top() >= 2) {
     EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, 0)), QColor(32, 32, 32));
   }
@@ -108,15 +93,15 @@ TEST_F(Presentation, F11FillsTheScreenWithTheWholeLessonCentredAndLetterboxed) {
     EXPECT_EQ(QColor(shot.pixel(0, shot.height() / 2)), QColor(32, 32, 32));
   }
   // Inside, the lesson: the 終了 button's light cyan near its scaled place.
-  const QPoint exit = (InView({756, 438}) * ratio);
+  const QPoint exit = (InShown({756, 438}) * ratio);
   EXPECT_EQ(QColor(shot.pixel(exit)), QColor(128, 255, 255));
 }
 
 TEST_F(Presentation, ClicksLandOnTheControlDrawnThere) {
   EnterPresentation();
-  if (view.Scale() != 1.0) {
+  if (program.Scale() != 1.0) {
     // Where H would stand unscaled, the scaled window shows something else: that click ticks nothing.
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(180, 448));
+    QTest::mouseClick(Shown().windowHandle(), Qt::LeftButton, {}, QPoint(180, 448));
     EXPECT_EQ(form.Check[2].Value.get(), 0);
   }
   Click({180, 448});  // H
@@ -134,21 +119,27 @@ TEST_F(Presentation, ClicksLandOnTheControlDrawnThere) {
 }
 
 TEST_F(Presentation, EscapeOrF11LeavesItForTheNormalWindow) {
-  const QRect normal = view.geometry();
+  QWidget* const normalWindow = &Shown();
+  const QRect normal = normalWindow->geometry();
   Press(Qt::Key_Escape);  // in the normal window Escape does nothing
   QApplication::processEvents();
-  EXPECT_EQ(view.geometry(), normal);
+  EXPECT_EQ(Shown().geometry(), normal);
   for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_F11}) {
     EnterPresentation();
     Press(leave);
     QApplication::processEvents();
-    EXPECT_FALSE(view.Presenting());
-    EXPECT_EQ(view.geometry(), normal);
-    EXPECT_EQ(view.minimumSize(), normal.size());  // a fixed size again
-    EXPECT_EQ(view.maximumSize(), normal.size());
-    EXPECT_EQ(InView({0, 0}), QPoint(0, 0));
+    EXPECT_FALSE(program.Presenting());
+    EXPECT_EQ(&Shown(), normalWindow);
+    EXPECT_TRUE(Shown().windowHandle()->isVisible());
+    EXPECT_EQ(Shown().geometry(), normal);
+    EXPECT_EQ(Shown().minimumSize(), normal.size());  // a fixed size again
+    EXPECT_EQ(Shown().maximumSize(), normal.size());
+    EXPECT_EQ(InShown({0, 0}), QPoint(0, 0));
   }
   EXPECT_EQ(window.focusWidget(), window.WidgetOf(form.Cmdスタート));  // the keys moved no focus
+  // Clicks land where the controls are drawn again.
+  Click({180, 448});
+  EXPECT_EQ(form.Check[2].Value.get(), 1);
 }
 
 // Escape leaves presentation mode wherever the focus is, in a number box too, whose typing it leaves alone.
@@ -157,9 +148,7 @@ TEST_F(Presentation, EscapeLeavesItFromANumberBox) {
   Click({300, 460});
   ASSERT_EQ(window.focusWidget(), window.WidgetOf(form.Text1[0]));
   const std::string typed = form.Text1[0].Text.get();
-  Press(Qt::Key_Escape);
-  QApplication::processEvents();
-  EXPECT_FALSE(view.Presenting());
+  LeavePresentation();
   EXPECT_EQ(form.Text1[0].Text.get(), typed);
   EXPECT_EQ(window.focusWidget(), window.WidgetOf(form.Text1[0]));
 }
@@ -168,7 +157,7 @@ TEST_F(Presentation, EscapeLeavesItFromANumberBox) {
 TEST_F(Presentation, PicturesAreTheSharpOnesWheneverTheLessonIsEnlarged) {
   for (bool presenting : {false, true}) {
     if (presenting) EnterPresentation();
-    const qreal ratio = view.devicePixelRatioF() * view.Scale();
+    const qreal ratio = Shown().devicePixelRatioF() * program.Scale();
     SCOPED_TRACE(testing::Message() << (presenting ? "presenting" : "normal") << ", ratio " << ratio);
     const QRect crown(20, 285, 46, 53);  // the tree's mottled crown, far from every control
     const QImage got = Shot(crown);
@@ -189,8 +178,8 @@ TEST_F(Presentation, PicturesAreTheSharpOnesWheneverTheLessonIsEnlarged) {
 // caption's device pixels are those of the button drawn directly at two device pixels per pixel.
 TEST_F(Presentation, CaptionsAreDrawnAtTheScreensResolution) {
   EnterPresentation();
-  if (std::abs(view.Scale() * view.devicePixelRatioF() - 2.0) > 1e-9) {
-    GTEST_SKIP() << "needs a ratio of exactly 2, not " << view.Scale() << " x " << view.devicePixelRatioF();
+  if (std::abs(program.Scale() * View().devicePixelRatioF() - 2.0) > 1e-9) {
+    GTEST_SKIP() << "needs a ratio of exactly 2, not " << program.Scale() << " x " << View().devicePixelRatioF();
   }
   QPushButton* start = window.WidgetOf(form.Cmdスタート);
   const QRect button = start->geometry();
@@ -207,8 +196,12 @@ TEST_F(Presentation, CaptionsAreDrawnAtTheScreensResolution) {
 }
 
 TEST_F(Presentation, TheWindowSaysHowToReachPresentationMode) {
-  EXPECT_TRUE(view.accessibleDescription().contains(QStringLiteral("F11"))) << view.accessibleDescription().toStdString();
-  EXPECT_TRUE(view.accessibleDescription().contains(QStringLiteral("Esc")));
+  for (bool presenting : {false, true}) {
+    if (presenting) EnterPresentation();
+    const QString said = Shown().accessibleDescription();
+    EXPECT_TRUE(said.contains(QStringLiteral("F11"))) << presenting << " " << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Esc"))) << presenting << " " << said.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The program's window: the lesson window itself at its own size, the lesson view wherever the lesson is scaled
+// (reduced to fit a small screen, or presentation mode). F11 switches presentation mode on and off, Escape leaves it.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <memory>
+
+#include "frontends/qt/lesson_view.h"
+
+class QShortcut;
+
+namespace binding {
+
+class LessonWindow;
+
+class ProgramWindow : public QObject {
+ public:
+  explicit ProgramWindow(LessonWindow& lesson);
+  ~ProgramWindow() override;
+
+  // Raises Load, then opens the window centred on the screen with the first button focused.
+  void Open();
+  // F11: into presentation mode, or back to the normal window; at rest or in the middle of a ride alike.
+  void TogglePresentation();
+  [[nodiscard]] bool Presenting() const { return presenting_; }
+  // Window pixels per lesson pixel.
+  [[nodiscard]] qreal Scale() const;
+  // The window on the screen: the lesson window, or the view that hosts it.
+  [[nodiscard]] QWidget& Shown();
+  [[nodiscard]] LessonView& View() { return view_; }
+
+ private:
+  void DescribeScene();
+
+  LessonWindow& lesson_;
+  LessonView view_;
+  std::unique_ptr<QShortcut> toggle_;
+  std::unique_ptr<QShortcut> leave_;  // Escape, only in presentation mode
+  bool presenting_ = false;
+  qreal normalScale_ = 1.0;  // below 1 where the screen is too small for the lesson
+  QPoint normalPlace_;       // where the lesson window stood before presentation mode
+};
+
+}  // namespace binding
