@@ -15,6 +15,24 @@
 
 namespace testing_support {
 
+[[nodiscard]] inline bool Scaled(binding::ProgramWindow& program) { return &program.Shown() == &program.View(); }
+
+// Where a lesson pixel is drawn in the shown window's own coordinates.
+[[nodiscard]] inline QPoint InShown(binding::ProgramWindow& program, QPointF lesson) {
+  return Scaled(program) ? program.View().mapFromScene(lesson) : lesson.toPoint();
+}
+
+// Where a rectangle of the lesson is drawn on the screen.
+[[nodiscard]] inline QRect OnScreen(binding::ProgramWindow& program, const QRect& lesson) {
+  const QRectF inShown = Scaled(program) ? program.View().viewportTransform().mapRect(QRectF(lesson)) : QRectF(lesson);
+  return inShown.translated(program.Shown().mapToGlobal(QPoint(0, 0))).toRect();
+}
+
+// A click of the mouse at a lesson pixel, delivered to the window on the screen as the window system delivers it.
+inline void ClickAt(binding::ProgramWindow& program, QPointF lesson) {
+  QTest::mouseClick(program.Shown().windowHandle(), Qt::LeftButton, {}, InShown(program, lesson));
+}
+
 class ProgramFixture : public testing::Test {
  protected:
   ProgramFixture() {
@@ -24,16 +42,10 @@ class ProgramFixture : public testing::Test {
 
   [[nodiscard]] QWidget& Shown() { return program.Shown(); }
   [[nodiscard]] binding::LessonView& View() { return program.View(); }
-  [[nodiscard]] bool Scaled() { return &Shown() == &View(); }
-  // Where a lesson pixel is drawn in the shown window's own coordinates.
-  [[nodiscard]] QPoint InShown(QPointF lesson) { return Scaled() ? View().mapFromScene(lesson) : lesson.toPoint(); }
-  // Where a rectangle of the lesson is drawn on the screen.
-  [[nodiscard]] QRect OnScreen(const QRect& lesson) {
-    const QRectF inShown = Scaled() ? View().viewportTransform().mapRect(QRectF(lesson)) : QRectF(lesson);
-    return inShown.translated(Shown().mapToGlobal(QPoint(0, 0))).toRect();
-  }
-  // A click of the mouse at a lesson pixel, delivered to the window on the screen as the window system delivers it.
-  void Click(QPointF lesson) { QTest::mouseClick(Shown().windowHandle(), Qt::LeftButton, {}, InShown(lesson)); }
+  [[nodiscard]] bool Scaled() { return testing_support::Scaled(program); }
+  [[nodiscard]] QPoint InShown(QPointF lesson) { return testing_support::InShown(program, lesson); }
+  [[nodiscard]] QRect OnScreen(const QRect& lesson) { return testing_support::OnScreen(program, lesson); }
+  void Click(QPointF lesson) { ClickAt(program, lesson); }
   // A key pressed where the keyboard's focus is.
   void Press(Qt::Key key) { QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key); }
   void EnterPresentation() {
