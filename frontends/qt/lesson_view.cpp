@@ -2,14 +2,17 @@
 // vectors at the screen's resolution, clicked and focused where it is drawn.
 #include "frontends/qt/lesson_view.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <cmath>
 
 #include "frontends/qt/fit.h"
+#include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
 
 namespace binding {
@@ -27,6 +30,7 @@ QScreen* ScreenOf(const QWidget* widget) {
 }  // namespace
 
 LessonView::LessonView(LessonWindow& lesson) : lesson_(lesson), proxy_(new QGraphicsProxyWidget) {
+  InstallHostedAccessibility();
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,6 +44,10 @@ LessonView::LessonView(LessonWindow& lesson) : lesson_(lesson), proxy_(new QGrap
   setSceneRect(QRectF(QPointF(0, 0), QSizeF(lesson_.size())));
   setWindowTitle(lesson_.windowTitle());
   connect(&lesson_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+  // Said after Qt's own word from the hidden window, as the focus is (see eventFilter).
+  for (QCheckBox* box : lesson_.findChildren<QCheckBox*>()) {
+    connect(box, &QCheckBox::toggled, this, [this, box] { AnnounceHostedCheck(*this, box); }, Qt::QueuedConnection);
+  }
 }
 
 LessonView::~LessonView() {
@@ -50,6 +58,7 @@ LessonView::~LessonView() {
 void LessonView::Host() {
   if (Hosting()) return;
   proxy_->setWidget(&lesson_);
+  WatchFocus(true);
   // The proxy takes the window's place on the screen as its place in the scene; the scene is the lesson's own.
   proxy_->setPos(0, 0);
 }
@@ -58,6 +67,7 @@ void LessonView::Release() {
   if (!Hosting()) return;
   hide();
   fullScreen_ = false;
+  WatchFocus(false);
   proxy_->setWidget(nullptr);
   // Embedded, the lesson window's closing was the view's to handle; as a window of its own it ends the program again.
   lesson_.setAttribute(Qt::WA_QuitOnClose, true);
@@ -101,6 +111,32 @@ void LessonView::Focus(QWidget* control) {
 void LessonView::DescribeScene(const QString& name, const QString& description) {
   viewport()->setAccessibleName(name);
   viewport()->setAccessibleDescription(description);
+}
+
+void LessonView::WatchFocus(bool watch) {
+  QList<QWidget*> watched = lesson_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  watched.append(&lesson_);
+  for (QWidget* widget : watched) {
+    if (watch) {
+      widget->installEventFilter(this);
+    } else {
+      widget->removeEventFilter(this);
+    }
+  }
+}
+
+// Qt announces the focus of a hosted control from the control's own hidden window; the view says it after that,
+// once the move is over, so that its word is the last.
+bool LessonView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, control = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
+          if (control && control->hasFocus()) AnnounceHostedFocus(*this, control);
+        },
+        Qt::QueuedConnection);
+  }
+  return QGraphicsView::eventFilter(watched, event);
 }
 
 void LessonView::UseScale(qreal scale) {

@@ -31,14 +31,17 @@ class LessonView : public QGraphicsView {
   void Focus(QWidget* control);
   // Window pixels per lesson pixel.
   [[nodiscard]] qreal Scale() const { return scale_; }
-  // What assistive technology hears of the scene here, where the controls are out of its reach.
+  // What assistive technology hears of the scene here: the picture element's name and description.
   void DescribeScene(const QString& name, const QString& description);
+  [[nodiscard]] LessonWindow& Lesson() const { return lesson_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void WatchFocus(bool watch);
   void UseScale(qreal scale);
 
   LessonWindow& lesson_;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <vector>
 
 #include "tests/qt/program_fixture.h"
@@ -92,32 +93,57 @@ class PresentationAccessibility : public ProgramFixture {
   }
 };
 
-TEST_F(PresentationAccessibility, TheNormalWindowHoldsEveryControlWhereItIsDrawn) {
-  if (program.Scale() != 1.0) GTEST_SKIP() << "the screen is too small for the lesson's own size";
-  ExpectEveryControlWhereItIsDrawn();
-  // Back from presentation mode, the same.
-  EnterPresentation();
-  LeavePresentation();
-  ExpectEveryControlWhereItIsDrawn();
+// As opened, in presentation mode, and back: the lesson window itself, or the view where it is scaled.
+enum class State { AsOpened, Presenting, Back };
+const State kStates[] = {State::AsOpened, State::Presenting, State::Back};
+const char* Name(State state) {
+  return state == State::AsOpened ? "as opened" : state == State::Presenting ? "presenting" : "back";
 }
 
-TEST_F(PresentationAccessibility, AFocusChangeIsAnnouncedFromTheNormalWindow) {
-  if (program.Scale() != 1.0) GTEST_SKIP() << "the screen is too small for the lesson's own size";
-  for (bool afterPresentation : {false, true}) {
-    SCOPED_TRACE(afterPresentation ? "after presentation mode" : "as opened");
-    if (afterPresentation) {
-      EnterPresentation();
-      LeavePresentation();
-    }
-    Announcements told;
-    Press(Qt::Key_Tab);
-    QApplication::processEvents();
-    const std::vector<Announcement> focus = told.Of(QAccessible::Focus);
-    ASSERT_FALSE(focus.empty()) << "the move of the focus was not announced";
-    EXPECT_EQ(focus.back().name, window.focusWidget()->accessibleName());
-    for (const Announcement& a : focus) {
-      EXPECT_EQ(a.window, Shown().windowHandle()) << a.name.toStdString() << " announced from another window";
-      EXPECT_EQ(a.topLevel, &Shown()) << a.name.toStdString() << " announced under another window";
+TEST_F(PresentationAccessibility, TheWindowOnTheScreenHoldsEveryControlWhereItIsDrawn) {
+  for (State state : kStates) {
+    SCOPED_TRACE(Name(state));
+    if (state == State::Presenting) EnterPresentation();
+    if (state == State::Back) LeavePresentation();
+    ExpectEveryControlWhereItIsDrawn();
+  }
+}
+
+// At its own size the lesson window announces the learner's moves itself. Where the view hosts it, Qt still
+// announces them from the lesson window's hidden window too: the view's word comes last.
+TEST_F(PresentationAccessibility, TheLearnersMovesAreAnnouncedFromTheWindowOnTheScreen) {
+  QCheckBox* const h = window.WidgetOf(form.Check[2]);
+  for (State state : kStates) {
+    SCOPED_TRACE(Name(state));
+    if (state == State::Presenting) EnterPresentation();
+    if (state == State::Back) LeavePresentation();
+    struct Move {
+      const char* what;
+      QAccessible::Event heard;
+      std::function<void()> make;
+      std::function<QString()> name;  // of the element the move is about
+    };
+    const Move moves[] = {
+        {"Tab", QAccessible::Focus, [&] { Press(Qt::Key_Tab); }, [&] { return window.focusWidget()->accessibleName(); }},
+        {"Space on H", QAccessible::StateChanged,
+         [&] {
+           h->setFocus(Qt::TabFocusReason);
+           Press(Qt::Key_Space);
+         },
+         [] { return QStringLiteral("H"); }},
+    };
+    for (const Move& move : moves) {
+      SCOPED_TRACE(move.what);
+      Announcements told;
+      move.make();
+      QApplication::processEvents();
+      const std::vector<Announcement> heard = told.Of(move.heard);
+      ASSERT_FALSE(heard.empty()) << "not announced";
+      EXPECT_EQ(heard.back().name, move.name());
+      for (std::size_t i = Scaled() ? heard.size() - 1 : 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].window, Shown().windowHandle()) << heard[i].name.toStdString() << " announced from another window";
+        EXPECT_EQ(heard[i].topLevel, &Shown()) << heard[i].name.toStdString() << " announced under another window";
+      }
     }
   }
 }
