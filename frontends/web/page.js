@@ -188,6 +188,9 @@ const Page = (() => {
       if (!linesCanvas || scene.lastElementChild !== linesCanvas) {
         linesCanvas = document.createElement('canvas');
         linesCanvas.className = 'lines';
+        // A canvas drawn in memory, not by the graphics card: WebKit gives an accelerated canvas a layer of
+        // its own, and with it the scaled stage, whose layer it then paints at window size and stretches.
+        linesCanvas.getContext('2d', {willReadFrequently: true});
         scene.append(linesCanvas);
       }
       lines.push({index, colour: rgb(colour), width, x1: 0, y1: 0, x2: 0, y2: 0});

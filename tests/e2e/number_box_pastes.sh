@@ -16,6 +16,9 @@ fi
 readonly BOUND_KB
 OWNER_PID=""
 trap 'stop_pid "$OWNER_PID"; cleanup' EXIT
+# A sanitizer build holds freed memory back in quarantine, which would read as growth: there it is reused at once,
+# so that the resident memory shows what the program keeps.
+if ldd "$E2E_BIN" | grep -q libasan; then export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0"; fi
 
 resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }
 paste_once() { xdotool key ctrl+a ctrl+v; }

@@ -120,7 +120,13 @@ async function launchPuppeteer(engine, options) {
         };
   const browser = await withDeadline(puppeteer.launch(launchOptions), 60000, `launch ${engine}`);
   const pages = await browser.pages();
-  const page = pages[0] || (await browser.newPage());
+  // Firefox opens its window on about:blank with the focus in the address bar, which input sent over WebDriver
+  // BiDi never takes from there: the page lacks the focus, and Enter or Space on a focused button presses nothing.
+  // A tab opened over BiDi has the focus; the first tab stays behind it.
+  const page = engine === 'firefox' || !pages[0] ? await browser.newPage() : pages[0];
+  // An empty page first, so that the lesson is never the tab's only page: a page that is may close its tab at
+  // the end, and the scenarios after it would have none.
+  if (engine === 'firefox') await withDeadline(page.goto('data:text/html,'), 30000, 'an empty first page');
   const wrapped = new PuppeteerPage(engine, browser, page, profile);
   await wrapped.init(options);
   return wrapped;

@@ -91,3 +91,24 @@ export function nearestDifference(image, [x, y, w, h], picture, radius = 2) {
   }
   return best;
 }
+
+// How steep the edges of a raster are: the mean step in brightness between neighbouring pixels, each step weighted
+// by itself. An edge drawn at the raster's resolution rises within a pixel or two; a smaller raster stretched to
+// this size spreads every edge over twice as many pixels or more and so scores half or less.
+export function steepness(image) {
+  const brightness = (x, y) => {
+    const o = (y * image.width + x) * 4;
+    return 0.299 * image.data[o] + 0.587 * image.data[o + 1] + 0.114 * image.data[o + 2];
+  };
+  let sum = 0, squares = 0;
+  for (let y = 0; y < image.height; y++) {
+    for (let x = 0; x < image.width; x++) {
+      const here = brightness(x, y);
+      for (const d of [x + 1 < image.width ? brightness(x + 1, y) - here : 0, y + 1 < image.height ? brightness(x, y + 1) - here : 0]) {
+        sum += Math.abs(d);
+        squares += d * d;
+      }
+    }
+  }
+  return sum === 0 ? 0 : squares / sum;
+}

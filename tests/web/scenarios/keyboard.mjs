@@ -16,9 +16,9 @@ async function tabTo(page, id) {
   assert.equal(await focused(page), id, `Tab reaches #${id}`);
 }
 
-// Whether this engine's driver makes a focused button act on a key press, as a real keyboard does; where it cannot
-// (Firefox over WebDriver BiDi here: its window never has the system focus, so keys reach the page but press no
-// button), the scenarios that start rides by key are skipped, with the reason.
+// Whether this engine's driver makes a focused button act on a key press, as a real keyboard does. Where it does
+// not (Firefox when its window opens on about:blank: the address bar keeps the focus), every ride below would only
+// time out waiting to start; this says why at once.
 async function keysPressButtons(page) {
   const dir = mkdtempSync(join(tmpdir(), 'key-probe-'));
   try {
@@ -34,9 +34,8 @@ async function keysPressButtons(page) {
 }
 
 async function requireKeyPresses(ctx) {
-  if (await keysPressButtons(ctx.page)) return true;
-  ctx.skip(`${ctx.engine}'s driver delivers keys but a focused button does not act on them (document.hasFocus() is false)`);
-  return false;
+  assert.ok(await keysPressButtons(ctx.page),
+    `${ctx.engine}: Enter reaches a focused button but does not press it (the page lacks the focus)`);
 }
 
 function expectNeverOnExit(rec, what) {
@@ -48,7 +47,7 @@ const CONTINUOUS = ['Enter', 'Space'].map((key) => ({
   timeout: 60000,
   async run(ctx) {
     const { page, open } = ctx;
-    if (!(await requireKeyPresses(ctx))) return;
+    await requireKeyPresses(ctx);
     await open();
     assert.equal(await focused(page), 'Cmdスタート');
     await startRecording(page);
@@ -90,7 +89,7 @@ export const scenarios = [
     timeout: 90000,
     async run(ctx) {
       const { page, open } = ctx;
-      if (!(await requireKeyPresses(ctx))) return;
+      await requireKeyPresses(ctx);
       await open();
       await tabTo(page, 'Cmd順次');
       await startRecording(page);

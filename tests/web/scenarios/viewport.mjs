@@ -1,9 +1,9 @@
-// The stage in viewports of other sizes (fitted, centred, never clipped, one scale for both axes) and on
-// screens of device pixel ratio 2, or enlarged to twice its size, where the 2× pictures must be used.
+// The stage in viewports of other sizes (fitted, centred, never clipped, one scale for both axes) and on screens
+// of device pixel ratio 2, or enlarged to twice its size, where the 2× pictures must be used and text drawn that big.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { waitFor, stageShot } from '../lesson.mjs';
-import { readJpeg, crop, enlarge, difference, nearestDifference } from '../driver/picture.mjs';
+import { readJpeg, crop, enlarge, difference, nearestDifference, steepness } from '../driver/picture.mjs';
 import { BOX, BACKGROUND_FEATURES } from '../geometry.mjs';
 
 const afterPaint = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
@@ -45,21 +45,21 @@ const fitted = (size) => ({
 });
 
 // At two device pixels per window pixel, the rider and the background must show the 2× pictures' detail, not the
-// 1× pictures enlarged.
-async function expectSharp({ page, repo, keep }, label) {
+// 1× pictures enlarged; given the stage at scale 1, the captions' edges must be as steep as there.
+async function expectSharp({ page, repo, keep }, label, atScale1) {
   // The 2× pictures may be decoded a moment after the stage was enlarged: allow them a few seconds.
   const deadline = Date.now() + 4000;
   for (;;) {
     await waitFor(page, afterPaint, 5000, 'a paint');
     try {
-      return await sharpOnce(page, repo, keep, label);
+      return await sharpOnce(page, repo, keep, label, atScale1);
     } catch (error) {
       if (Date.now() > deadline) throw error;
     }
   }
 }
 
-async function sharpOnce(page, repo, keep, label) {
+async function sharpOnce(page, repo, keep, label, atScale1) {
   const { image } = await stageShot(page);
   keep(label, image);
   assert.ok(Math.abs(image.width - 1600) <= 2 && Math.abs(image.height - 958) <= 2, `the stage has ${image.width} × ${image.height} device pixels`);
@@ -81,6 +81,16 @@ async function sharpOnce(page, repo, keep, label) {
     assert.ok(toSharp < toCoarse && toSharp <= 5,
       `${what}: ${toSharp.toFixed(1)} from the 2× picture, ${toCoarse.toFixed(1)} from the 1× enlarged (they differ by ${contrast.toFixed(1)})`);
   }
+  if (!atScale1) return;
+  // Text drawn at the enlarged size keeps the steepness it has at scale 1 (about 1.0 of it); the stage drawn at
+  // scale 1 and stretched halves it (0.4 of it in WebKit).
+  const inside = ([x, y, w, h], k) => [x + 4, y + 4, w - 8, h - 8].map((v) => v * k);
+  for (const [what, box] of [['スタート', BOX.start], ['１秒毎スタート', BOX.stepwise], ['終了', BOX.exit]]) {
+    const before = steepness(crop(atScale1, inside(box, 1)));
+    const now = steepness(crop(image, inside(box, 2)));
+    if (process.env.WEB_TEST_VERBOSE) console.log(`# caption of ${what}: steepness ${now.toFixed(1)} enlarged, ${before.toFixed(1)} at scale 1`);
+    assert.ok(now >= 0.7 * before, `the caption of ${what} is blurred: its edges rise ${now.toFixed(1)} a pixel, ${before.toFixed(1)} at scale 1`);
+  }
 }
 
 export const scenarios = [
@@ -98,9 +108,10 @@ export const scenarios = [
     name: 'sharp when the stage is enlarged to twice its size',
     async run(ctx) {
       await ctx.open();
+      const { image: atScale1 } = await stageShot(ctx.page);
       await ctx.page.setViewport({ width: 1600, height: 958, dpr: 1 });
       await waitFor(ctx.page, (w) => innerWidth === w, 10000, 'the new viewport', 1600);
-      await expectSharp(ctx, 'enlarged');
+      await expectSharp(ctx, 'enlarged', atScale1);
     },
   },
 ];
