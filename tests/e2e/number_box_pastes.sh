@@ -5,15 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 readonly OWNER="$(dirname "$3")/e2e_clipboard_owner"
-readonly PASTES=60 WARM_UP=5
-BOUND_KB=16384
-# The sanitizer build keeps freed memory in quarantine, by default up to 256 MB, which 60 pastes of megabytes
-# fill: there its quarantine is held to 16 MB, and the bound grows by as much.
-if ldd "$E2E_BIN" | grep -q libasan; then
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
-  BOUND_KB=$((BOUND_KB + 16384))
-fi
-readonly BOUND_KB
+readonly PASTES=60 WARM_UP=5 BOUND_KB=16384
 OWNER_PID=""
 trap 'stop_pid "$OWNER_PID"; cleanup' EXIT
 # A sanitizer build holds freed memory back in quarantine, which would read as growth: there it is reused at once,
