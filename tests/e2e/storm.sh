@@ -209,6 +209,13 @@ untick_all() {
 }
 
 start_x
+# The sanitizer build holds freed memory back to catch late uses of it, by default up to 256 MB, which a storm
+# fills: held to 32 MB, recent frees are still caught and the memory check below keeps a known allowance.
+asan_quarantine_mb=0
+if ldd "$E2E_BIN" | grep -q libasan; then
+  asan_quarantine_mb=32
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=$asan_quarantine_mb"
+fi
 start_app
 eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
 readonly POINTER_X=$X POINTER_Y=$Y
@@ -257,9 +264,10 @@ expect_idle "after the storm"
 rss_now=$(rss_kb)
 log "resident memory after the storm ${rss_now} kB (at start ${rss_start} kB)"
 # Nothing the storm does adds to the scene: the toolkit's caches may grow a little (about 0.6 MB here), a leak
-# would grow with every event. The sanitizer build keeps freed memory in quarantine (about 120 MB more here).
+# would grow with every event. The sanitizer build also keeps its quarantine, whose chunks with their red zones
+# and shadow take about 1.6 times what it counts (seed 1 here: 6 MB grown without it, 34 MB with 16, 59 MB with 32).
 rss_bound=16000
-if ldd "$E2E_BIN" | grep -q libasan; then rss_bound=300000; fi
+((asan_quarantine_mb == 0)) || rss_bound=$((rss_bound + asan_quarantine_mb * 1024 * 2))
 ((rss_now - rss_start <= rss_bound)) ||
   fail "resident memory grew by $((rss_now - rss_start)) kB over the storm (bound $rss_bound kB)"
 

@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { readState, press, waitFor, startRecording, recording, sleep, TITLE } from '../lesson.mjs';
 
-const label3Is = (text) => document.getElementById('Label3').textContent === text;
+// A second shows for only a second of the ride, which a slow poll can miss: wait for the ride to have passed it.
+const rideAtLeast = (second) => Number(document.getElementById('Label3').textContent) >= second &&
+  document.getElementById('Cmdスタート').textContent !== 'もう１度';
 const closedPage = (error) => /closed|target|no such window|session|detached|context/i.test(String(error));
 
 const CASES = [
@@ -12,7 +14,7 @@ const CASES = [
     kind: "during the continuous ride's 10 ms wait",
     begin: async (page) => {
       await press(page, 'Cmdスタート');
-      await waitFor(page, label3Is, 10000, 'second 3 of the ride', ' 3 ');
+      await waitFor(page, rideAtLeast, 10000, 'second 3 of the ride', 3);
     },
     // Long enough for the rest of the ride to have ended, had it gone on.
     watchMs: 7000,

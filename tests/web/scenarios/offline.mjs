@@ -16,7 +16,8 @@ export const scenarios = [
         const self = lessonUrl(file);
         assert.ok((await page.evaluate(() => location.href)).startsWith('file://'), 'the page comes from file://');
         await press(page, 'Cmdスタート');
-        await waitFor(page, () => document.getElementById('Label3').textContent === ' 2 ', 10000, 'the ride to run');
+        // At or past second 2: a poll slowed by a busy machine may miss the second itself.
+        await waitFor(page, () => Number(document.getElementById('Label3').textContent) >= 2, 10000, 'the ride to run');
         await press(page, 'Check_2');
         await press(page, 'Check1');
         await sleep(500);
