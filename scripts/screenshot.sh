@@ -25,9 +25,10 @@ while [[ $# -gt 0 ]]; do
     click) xdotool mousemove $((origin_x + $(awk "BEGIN{print int($2*$scale)}"))) \
              $((origin_y + $(awk "BEGIN{print int($3*$scale)}"))) sleep 0.05 click 1; shift 3 ;;
     sleep) sleep "$2"; shift 2 ;;
-    key) xdotool key "$2"; shift 2 ;;
+    key) xdotool key "$2"; [[ $2 == F11 ]] && win=root; shift 2 ;;
     *) echo "unknown action $1" >&2; exit 2 ;;
   esac
 done
 sleep 0.3
+# Presentation mode is a window of its own that covers the screen: the shot is then the whole screen.
 import -window "$win" "$out"
