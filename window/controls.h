@@ -13,6 +13,8 @@ using Single = float;           // geometry in twips, single precision
 using Boolean = std::int16_t;   // the toolkit's boolean: true is -1
 inline constexpr Boolean kTrue = -1;
 inline constexpr Boolean kFalse = 0;
+// As the toolkit reads a boolean: anything but 0 is true.
+[[nodiscard]] inline constexpr bool IsTrue(Boolean value) { return value != kFalse; }
 using Colour = std::uint32_t;   // &H00BBGGRR&
 
 inline constexpr Single kTwipsPerPixel = 15.0f;

@@ -42,13 +42,13 @@ qreal ScreenRatio() {
   return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-bool IsTrue(toolkit::Boolean value) { return value != toolkit::kFalse; }
+using toolkit::IsTrue;
 
 }  // namespace
 
 LessonWindow::LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* parent)
     : QWidget(parent), form_(form), toolkit_(toolkit), pictures_(ScreenRatio()),
-      painter_(form, pictures_, kLabelFace) {
+      painter_(form, pictures_, kLabelFace), parking_(form.Cmd次) {
   setFixedSize(ToWholePixels(form.layout.ClientWidth), ToWholePixels(form.layout.ClientHeight));
   setFont(LayoutFont(form.layout.font));
   setWindowTitle(QString::fromStdString(form.Caption));
@@ -219,47 +219,22 @@ void LessonWindow::SyncButton(const toolkit::CommandButton& button) {
   widget->setAccessibleName(widget->text());
   const bool enabled = IsTrue(button.Enabled);
   const bool visible = IsTrue(button.Visible);
-  if ((!enabled || !visible) && focusWidget() == widget) ParkFocus(widget);
+  if ((!enabled || !visible) && focusWidget() == widget) ParkFocus(button);
   widget->setEnabled(enabled);
   widget->setVisible(visible);
-  if (!enabled || !visible) return;
-  RestoreFocus(widget);
-  // The lesson now waits for Next: with the focus parked, Space and Enter press it, as they pressed the
-  // button that started the ride. A focus the learner moved elsewhere stays where it is.
-  if (&button == &form_.Cmd次 && FocusParked()) widget->setFocus(Qt::OtherFocusReason);
+  if (enabled && visible && parking_.TakesFocus(button, FocusRests())) widget->setFocus(Qt::OtherFocusReason);
 }
 
-// Qt would pass the focus of a disabled or hidden button on to the next control in the tab order,
-// which is the Exit button after the first start button: the next Space would end the lesson.
-// Instead the focus goes back to an earlier parked button that can take it, or rests on the window.
-void LessonWindow::ParkFocus(QWidget* leaving) {
-  parkedFocus_.removeAll(leaving);
-  parkedFocus_.removeAll(nullptr);
-  QWidget* earlier = nullptr;
-  for (auto it = parkedFocus_.crbegin(); it != parkedFocus_.crend(); ++it) {
-    if ((*it)->isEnabled() && !(*it)->isHidden()) {
-      earlier = *it;
-      break;
-    }
-  }
-  if (earlier) {
-    parkedFocus_.removeAll(earlier);
-    earlier->setFocus(Qt::OtherFocusReason);
+// Before Qt disables or hides the button, which would pass its focus on along the tab order.
+void LessonWindow::ParkFocus(const toolkit::CommandButton& leaving) {
+  if (const toolkit::CommandButton* instead = parking_.Park(leaving)) {
+    WidgetOf(*instead)->setFocus(Qt::OtherFocusReason);
   } else {
     setFocus(Qt::OtherFocusReason);
   }
-  parkedFocus_.append(leaving);
 }
 
-bool LessonWindow::FocusParked() const { return focusWidget() == this; }
-
-// A parked button that can take the focus again gets it back, unless the learner moved it meanwhile.
-void LessonWindow::RestoreFocus(QWidget* back) {
-  if (!parkedFocus_.contains(back)) return;
-  if (!FocusParked() && focusWidget() != nullptr) return;
-  parkedFocus_.removeAll(back);
-  back->setFocus(Qt::OtherFocusReason);
-}
+bool LessonWindow::FocusRests() const { return focusWidget() == this || focusWidget() == nullptr; }
 
 void LessonWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);

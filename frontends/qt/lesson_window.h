@@ -2,8 +2,6 @@
 // and its events passed on to Form1's handlers.
 #pragma once
 
-#include <QList>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include "frontends/qt/pictures.h"
 #include "frontends/qt/scene_painter.h"
+#include "window/focus_parking.h"
 
 class Form1;
 class QCheckBox;
@@ -71,10 +70,9 @@ class LessonWindow : public QWidget {
   QWidget* AddAccessibleElement(const QRect& where);
 
   void SyncButton(const toolkit::CommandButton& button);
-  void ParkFocus(QWidget* leaving);
-  void RestoreFocus(QWidget* back);
-  // True while the focus rests on the window itself, where ParkFocus left it.
-  [[nodiscard]] bool FocusParked() const;
+  void ParkFocus(const toolkit::CommandButton& leaving);
+  // True while the focus rests on the window itself, where ParkFocus left it, or on nothing.
+  [[nodiscard]] bool FocusRests() const;
 
   Form1& form_;
   toolkit::Toolkit& toolkit_;
@@ -83,7 +81,7 @@ class LessonWindow : public QWidget {
   std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
   std::unordered_map<const toolkit::Control*, QRect> painted_;
   std::vector<std::pair<int, QWidget*>> tabOrder_;
-  QList<QPointer<QWidget>> parkedFocus_;  // controls that lost the focus by being disabled or hidden
+  focus::FocusParking parking_;
   QStyle* squareFrames_ = nullptr;  // the number boxes' style
   QWidget* scene_ = nullptr;        // the picture, as one element for assistive technology
   QWidget* timeDisplay_ = nullptr;  // the painted time display, likewise

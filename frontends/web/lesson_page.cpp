@@ -24,7 +24,7 @@ constexpr int kNext = 2;                 // Cmd次 among the buttons
 constexpr int kCheck1 = 6;               // the numbers toggle, after the Check array
 constexpr std::size_t kTextBytes = 256;  // 64 characters as UTF-8, with room to spare
 
-bool IsTrue(toolkit::Boolean value) { return value != toolkit::kFalse; }
+using toolkit::IsTrue;
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -49,7 +49,7 @@ int IndexIn(const std::array<T, N>& array, const T* member) {
 
 }  // namespace
 
-LessonPage::LessonPage(Form1& form) : form_(form) {
+LessonPage::LessonPage(Form1& form) : form_(form), parking_(form.Cmd次) {
   form.SetChangeHandler([this] {
     page_set_title(form_.Caption.get().c_str());
     unshownChanges_ = true;
@@ -232,50 +232,22 @@ void LessonPage::SyncButton(int index) {
   const toolkit::CommandButton& button = *buttons_.at(static_cast<std::size_t>(index)).control;
   const bool enabled = IsTrue(button.Enabled);
   const bool visible = IsTrue(button.Visible);
-  if ((!enabled || !visible) && page_focused_button() == index) ParkFocus(index);
+  if ((!enabled || !visible) && page_focused_button() == index) ParkFocus(button);
   page_set_button(index, button.Caption.get().c_str(), enabled, visible);
   unshownChanges_ = true;
-  if (!enabled || !visible) return;
-  RestoreFocus(index);
-  // The lesson now waits for Next: with the focus parked, Space and Enter press it, as they pressed the
-  // button that started the ride. A focus the learner moved elsewhere stays where it is.
-  if (index == kNext && FocusParked()) page_focus_button(index);
+  if (enabled && visible && parking_.TakesFocus(button, FocusRests())) page_focus_button(index);
 }
 
-bool LessonPage::CanTakeFocus(int index) const {
-  const toolkit::CommandButton& b = *buttons_.at(static_cast<std::size_t>(index)).control;
-  return IsTrue(b.Enabled) && IsTrue(b.Visible);
-}
+bool LessonPage::FocusRests() { return page_focused_button() == -1; }
 
-bool LessonPage::FocusParked() { return page_focused_button() == -1; }
-
-// A browser would drop the focus of a disabled or hidden button, and the next Tab would go on to the
-// control after it, the Exit button after the first start button. Instead the focus goes back to an
-// earlier parked button that can take it, or rests on the stage.
-void LessonPage::ParkFocus(int leaving) {
-  std::erase(parkedFocus_, leaving);
-  int earlier = -1;
-  for (auto it = parkedFocus_.crbegin(); it != parkedFocus_.crend(); ++it) {
-    if (CanTakeFocus(*it)) {
-      earlier = *it;
-      break;
-    }
+// Before the page disables or hides the button: a browser would drop its focus, and the next Tab would go on
+// to the control after it.
+void LessonPage::ParkFocus(const toolkit::CommandButton& leaving) {
+  const toolkit::CommandButton* instead = parking_.Park(leaving);
+  for (std::size_t i = 0; instead && i < buttons_.size(); ++i) {
+    if (buttons_[i].control == instead) return page_focus_button(static_cast<int>(i));
   }
-  if (earlier >= 0) {
-    std::erase(parkedFocus_, earlier);
-    page_focus_button(earlier);
-  } else {
-    page_focus_stage();
-  }
-  parkedFocus_.push_back(leaving);
-}
-
-// A parked button that can take the focus again gets it back, unless the learner moved it meanwhile.
-void LessonPage::RestoreFocus(int back) {
-  if (std::find(parkedFocus_.begin(), parkedFocus_.end(), back) == parkedFocus_.end()) return;
-  if (!FocusParked()) return;
-  std::erase(parkedFocus_, back);
-  page_focus_button(back);
+  page_focus_stage();
 }
 
 }  // namespace binding

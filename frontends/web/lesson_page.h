@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "window/focus_parking.h"
+
 class Form1;
 
 namespace toolkit {
@@ -47,15 +49,14 @@ class LessonPage {
   void AddCheckBox(int index, const char* id, toolkit::CheckBox& box);
   void AddTextBox(int index, const char* id, const char* name, toolkit::TextBox& box);
   void SyncButton(int index);
-  [[nodiscard]] bool CanTakeFocus(int index) const;
-  [[nodiscard]] static bool FocusParked();
-  void ParkFocus(int leaving);
-  void RestoreFocus(int back);
+  void ParkFocus(const toolkit::CommandButton& leaving);
+  // True while the focus rests on the stage, where ParkFocus left it, or on nothing.
+  [[nodiscard]] static bool FocusRests();
 
   Form1& form_;
   std::array<Button, 4> buttons_{};
   std::array<toolkit::CheckBox*, 7> checks_{};
-  std::vector<int> parkedFocus_;  // buttons that lost the focus by being disabled or hidden
+  focus::FocusParking parking_;
   int handlersRunning_ = 0;
   bool unshownChanges_ = true;
 };
