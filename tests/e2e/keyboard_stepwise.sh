@@ -4,16 +4,6 @@
 # later one behave alike.
 source "$(dirname "$0")/lib.sh"
 
-readonly NEXT_FACE="10 106 53 2"  # a strip of 次's face above its caption
-next_shown() { box_has "$NEXT_FACE" yellow 106; }
-next_gone() { box_lacks "$BOX_NEXT" yellow; }
-time_crop() {
-  local file
-  file=$(shot)
-  /usr/bin/convert "$file" -crop 73x33+384+8 +repage rgb:- | md5sum | cut -d' ' -f1
-}
-time_changed_from() { [[ "$(time_crop)" != "$1" ]]; }
-
 # Presses a key at a stop and waits until the ride has moved on by one second.
 step_with() {
   local key=$1 what=$2 before

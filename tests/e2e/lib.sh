@@ -220,6 +220,19 @@ box_lacks() {
   ((n == 0))
 }
 
+# 次 shown (a strip of its face above its caption) and gone.
+readonly NEXT_FACE="10 106 53 2"
+next_shown() { box_has "$NEXT_FACE" yellow 106; }
+next_gone() { box_lacks "$BOX_NEXT" yellow; }
+
+# A digest of the time display in a fresh screenshot, to see it change.
+time_crop() {
+  local file
+  file=$(shot)
+  /usr/bin/convert "$file" -crop 73x33+384+8 +repage rgb:- | md5sum | cut -d' ' -f1
+}
+time_changed_from() { [[ "$(time_crop)" != "$1" ]]; }
+
 # Polls a condition (a command) until it holds or the deadline passes.
 wait_until() {
   local limit_ms=$1 what=$2

@@ -3,19 +3,6 @@
 # clicks finish the ride; then 次 is gone, the lines and the rider stand at the end, and the next press re-arms.
 source "$(dirname "$0")/lib.sh"
 
-readonly NEXT_FACE="10 106 53 2"  # a strip of 次's face above its caption
-
-next_shown() { box_has "$NEXT_FACE" yellow 106; }
-next_gone() { box_lacks "$BOX_NEXT" yellow; }
-
-# A crop of the time display, to see it change.
-time_crop() {
-  local file
-  file=$(shot)
-  /usr/bin/convert "$file" -crop 73x33+384+8 +repage rgb:- | md5sum | cut -d' ' -f1
-}
-time_changed_from() { [[ "$(time_crop)" != "$1" ]]; }
-
 start_x
 start_app
 first=$(shot first)

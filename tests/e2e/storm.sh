@@ -156,14 +156,6 @@ expect_idle() {
   ((after - before <= 1)) || fail "$1: the program used $((after - before)) ticks of processor time in a second"
 }
 
-next_shown() { box_has "10 106 53 2" yellow 106; }
-time_crop() {
-  local file
-  file=$(shot)
-  /usr/bin/convert "$file" -crop 73x33+384+8 +repage rgb:- | md5sum | cut -d' ' -f1
-}
-time_changed_from() { [[ "$(time_crop)" != "$1" ]]; }
-
 # Ends whatever ride the storm left: a stepwise one is stepped to its end, a continuous one awaited.
 settle() {
   local deadline=$(($(now_ms) + 120000)) before
