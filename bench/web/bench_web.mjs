@@ -16,6 +16,7 @@ const update = updateAt >= 0 ? resolve(args.splice(updateAt, 2)[1]) : null;
 const page = resolve(args[0] || join(here, '..', '..', 'build-web', 'escalator-lesson.html'));
 const RIDES = Number(process.env.RIDES || 5);
 const LOADS = Number(process.env.LOADS || 5);
+const IDLE_S = Number(process.env.IDLE_S || 5);
 const engines = process.env.ENGINES ? process.env.ENGINES.split(',') : ENGINES;
 const IDEAL_MS = 6260;
 
@@ -48,7 +49,7 @@ const pssKb = (pid) => {
   try { return Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]); } catch { return 0; }
 };
 // The browser's processes (for WebKit without the python client and the X server), and the one showing the page.
-function memory(engine, rootPid) {
+function processes(engine, rootPid) {
   let pids = tree(rootPid);
   if (engine === 'webkit') pids = pids.filter((p) => !/python3|Xvfb/.test(comm(p)));
   const content = pids.filter((p) => {
@@ -57,7 +58,28 @@ function memory(engine, rootPid) {
       : engine === 'firefox' ? /-isForBrowser|\btab\b/.test(c)
         : /WebKitWebProcess/.test(c);
   });
+  return { pids, content };
+}
+function memory(engine, rootPid) {
+  const { pids, content } = processes(engine, rootPid);
   return { treeKb: pids.reduce((a, p) => a + pssKb(p), 0), contentKb: Math.max(0, ...content.map(pssKb)), processes: pids.length };
+}
+
+// --- Processor time: user and system clock ticks (1/100 s) of processes, from /proc -------------------------
+const ticks = (pids) => pids.reduce((sum, pid) => {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return sum + Number(fields[11]) + Number(fields[12]);
+  } catch { return sum; }
+}, 0);
+const TICK_MS = 10;
+// Processor time over a few seconds, of all the engine's processes and of the page's.
+async function processorTime(engine, rootPid, seconds) {
+  const { pids, content } = processes(engine, rootPid);
+  const before = [ticks(pids), ticks(content)];
+  await sleep(seconds * 1000);
+  return { treeMs: (ticks(pids) - before[0]) * TICK_MS, contentMs: (ticks(content) - before[1]) * TICK_MS };
 }
 
 // --- One continuous ride, timed in the page: " 0 " shown to the captions of the end ---------------------------
@@ -120,12 +142,24 @@ async function measure(engine) {
     }
     await sleep(500);
     const memLesson = memory(engine, rootPid);
+    // At rest, during a continuous ride (whose 10 ms waits keep the pace), and while the stepwise ride waits for 次.
+    const atRest = await processorTime(engine, rootPid, IDLE_S);
+    await press(p, 'Cmdスタート');
+    const riding = await processorTime(engine, rootPid, Math.min(IDLE_S, 5));
+    await waitFor(p, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 30000, 'the end of the ride');
+    await press(p, 'Cmdスタート');
+    await waitFor(p, () => document.getElementById('Cmdスタート').textContent === 'スタート', 10000, 'the re-arm');
+    await press(p, 'Cmd順次');
+    await waitFor(p, () => !document.getElementById('Cmd次').disabled && document.getElementById('Label3').textContent === ' 1 ',
+      10000, 'the wait for 次');
+    await sleep(500);
+    const waitingForNext = await processorTime(engine, rootPid, IDLE_S);
     const walls = rides.map((r) => r.wall);
     return {
       engine, version: engine === 'webkit' ? await p.call('version') : await p.browser.version(),
       wallMs: median(walls), minMs: Math.min(...walls), maxMs: Math.max(...walls),
       periodMs: median(walls) / 626, paintedHz: median(rides.map((r) => r.paintedHz)),
-      readyMs: median(loads), chromeMetrics, memBlank, memLesson,
+      readyMs: median(loads), chromeMetrics, memBlank, memLesson, atRest, riding, waitingForNext,
     };
   } finally {
     await p.close();
@@ -178,6 +212,24 @@ function section(results) {
     lines.push(`| ${r.engine} | ${r.readyMs.toFixed(0)} ms | ${mib(r.memLesson.treeKb)} | ${mib(r.memLesson.contentKb)} | ` +
       `${mib(r.memBlank.treeKb)} / ${mib(r.memBlank.contentKb)} | ${r.chromeMetrics ? `${r.chromeMetrics.heapMb.toFixed(1)} MiB` : 'n/a'} |`);
   }
+  lines.push('', '### Processor time while waiting', '');
+  lines.push(`Processor time (user and system, from \`/proc\`, in steps of 10 ms) over ${IDLE_S} s of all the engine's processes`);
+  lines.push('and of the page\'s process: at rest, while the stepwise ride waits for 次 at its first stop, and for comparison');
+  lines.push(`during the first ${Math.min(IDLE_S, 5)} s of a continuous ride. The wait for 次 sleeps until an event comes, so it should cost`);
+  lines.push('what rest costs.');
+  lines.push('');
+  lines.push(`| Engine | At rest: all / page's | Waiting for 次: all / page's | Continuous ride: all / page's | Target |`);
+  lines.push('|---|---|---|---|---|');
+  for (const r of results) {
+    const a = r.atRest;
+    const w = r.waitingForNext;
+    const c = r.riding;
+    const met = w.contentMs <= a.contentMs + 2 * TICK_MS;
+    lines.push(`| ${r.engine} | ${a.treeMs} ms / ${a.contentMs} ms | ${w.treeMs} ms / ${w.contentMs} ms | ` +
+      `${c.treeMs} ms / ${c.contentMs} ms | ${met ? 'met' : 'missed'} |`);
+  }
+  lines.push('');
+  lines.push('Target: the page\'s process no busier waiting for 次 than at rest, within two steps of the clock.');
   lines.push('');
   return lines.join('\n');
 }
