@@ -10,6 +10,11 @@ export const CHECKS = ['Check_0', 'Check_1', 'Check_2', 'Check_3', 'Check_4', 'C
 
 export const lessonUrl = (file) => pathToFileURL(file).href;
 
+// In the page: a continuous ride is at or past this second and still going. A second shows for only a second of
+// the ride, which a poll slowed by a busy machine can miss, so a wait for a moment of the ride asks this.
+export const rideAtLeast = (second) => Number(document.getElementById('Label3').textContent) >= second &&
+  document.getElementById('Cmdスタート').textContent !== 'もう１度';
+
 // Polls a function in the page until it returns a truthy value; fails with what was awaited and the last value.
 export async function waitFor(page, fn, ms, what, ...args) {
   const deadline = Date.now() + ms;

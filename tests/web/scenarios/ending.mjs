@@ -1,11 +1,8 @@
 // 終了 at rest and during each kind of wait: the lesson stops at once, the page ends, and the closing screen
 // starts the lesson again.
 import assert from 'node:assert/strict';
-import { readState, press, waitFor, startRecording, recording, sleep, TITLE } from '../lesson.mjs';
+import { readState, press, waitFor, rideAtLeast, startRecording, recording, sleep, TITLE } from '../lesson.mjs';
 
-// A second shows for only a second of the ride, which a slow poll can miss: wait for the ride to have passed it.
-const rideAtLeast = (second) => Number(document.getElementById('Label3').textContent) >= second &&
-  document.getElementById('Cmdスタート').textContent !== 'もう１度';
 const closedPage = (error) => /closed|target|no such window|session|detached|context/i.test(String(error));
 
 const CASES = [

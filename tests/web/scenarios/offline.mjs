@@ -1,6 +1,6 @@
 // The file opened from disk with the network blocked: it works, and nothing but the file itself is fetched.
 import assert from 'node:assert/strict';
-import { press, waitFor, sleep, lessonUrl } from '../lesson.mjs';
+import { press, waitFor, rideAtLeast, sleep, lessonUrl } from '../lesson.mjs';
 
 const local = (url, self) => url === self || /^(data|blob|about):/.test(url);
 
@@ -16,8 +16,7 @@ export const scenarios = [
         const self = lessonUrl(file);
         assert.ok((await page.evaluate(() => location.href)).startsWith('file://'), 'the page comes from file://');
         await press(page, 'Cmdスタート');
-        // At or past second 2: a poll slowed by a busy machine may miss the second itself.
-        await waitFor(page, () => Number(document.getElementById('Label3').textContent) >= 2, 10000, 'the ride to run');
+        await waitFor(page, rideAtLeast, 10000, 'the ride to run', 2);
         await press(page, 'Check_2');
         await press(page, 'Check1');
         await sleep(500);

@@ -1,7 +1,7 @@
 // A check box ticked during each ride: the other pairs are cleared, and its lines are drawn from the next frame
 // or step on, not before.
 import assert from 'node:assert/strict';
-import { readState, press, waitFor, stageShot } from '../lesson.mjs';
+import { readState, press, waitFor, rideAtLeast, stageShot } from '../lesson.mjs';
 import { countColour } from '../driver/picture.mjs';
 import { REST_BARS } from '../geometry.mjs';
 
@@ -10,7 +10,6 @@ const SCENE = [140, 0, 660, 417];
 const linePixels = (image) => countColour(image, SCENE, 'line');
 const barsLeft = (image) => REST_BARS.filter(({ box, colour }) => countColour(image, box, colour) === box[2] * box[3]).length;
 const checked = (id) => document.getElementById(id).checked;
-const label3Is = (text) => document.getElementById('Label3').textContent === text;
 
 // The Click handler runs from the ride's own event processing, a moment after the box changed.
 async function expectOnlyTicked(page, ticked) {
@@ -29,7 +28,7 @@ export const scenarios = [
     async run({ page, open, keep }) {
       await open();
       await press(page, 'Cmdスタート');
-      await waitFor(page, label3Is, 10000, 'second 3 of the ride', ' 3 ');
+      await waitFor(page, rideAtLeast, 10000, 'second 3 of the ride', 3);
       const before = (await stageShot(page)).image;
       assert.equal(linePixels(before), 0, 'no line is drawn over the scene while nothing is ticked');
       assert.equal(barsLeft(before), 3, 'the three lines at rest');

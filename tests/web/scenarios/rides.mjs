@@ -2,12 +2,11 @@
 // and the ride after the re-arm.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { readState, press, waitFor, stageShot, startRecording, recording } from '../lesson.mjs';
+import { readState, press, waitFor, rideAtLeast, stageShot, startRecording, recording } from '../lesson.mjs';
 import { readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
 import { BOX, REST_BARS } from '../geometry.mjs';
 
 export const seconds = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => ` ${from + i} `);
-const label3Is = (text) => document.getElementById('Label3').textContent === text;
 const ENDED_CAPTIONS = { start: 'もう１度', stepwise: '１秒毎　もう１度' };
 
 function expectFinished(s) {
@@ -75,7 +74,7 @@ export const scenarios = [
       // And the press after that rides again.
       await press(page, 'Cmdスタート');
       await waitFor(page, () => document.getElementById('Cmdスタート').disabled, 5000, 'the second ride to start');
-      await waitFor(page, label3Is, 10000, 'the second ride to show " 2 "', ' 2 ');
+      await waitFor(page, rideAtLeast, 10000, 'the second ride to reach second 2', 2);
       const second = await stageShot(page);
       const rider = difference(crop(second.image, BOX.riderRest), readJpeg(join(repo, 'assets', 'hito0.jpg')));
       assert.ok(rider > 6, 'the rider has left its rest place in the second ride');
