@@ -53,6 +53,9 @@ inline constexpr std::array<TextBox::Layout, 2> Text1{{
     {{4200, 6720, 855, 375}, "数Ｈ", kButtonFont, 14},
     {{5040, 6720, 855, 375}, "数-Ｈ", kButtonFont, 15},
 }};
+// Characters a number box holds, typed or pasted, in every front end: far more than its 57 pixels show, far
+// less than a pasted page, which would otherwise grow the program with every paste.
+inline constexpr int kNumberBoxLength = 32;
 
 inline constexpr Label::Layout Label4{
     {4200, 6720, 1695, 375}, "", Label::Back::Colour, kTeal, std::nullopt, false, false, Label::Align::Left, 16};

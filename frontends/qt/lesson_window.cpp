@@ -15,6 +15,7 @@
 #include "frontends/qt/square_frame_style.h"
 #include "frontends/qt/twips.h"
 #include "window/form1.h"
+#include "window/layout.h"
 #include "window/scene_description.h"
 #include "window/toolkit.h"
 
@@ -24,9 +25,6 @@ namespace {
 
 // The system's face colour, which labels without a colour of their own show.
 const QColor kLabelFace(240, 240, 240);
-
-// Characters a number box holds: far more than its 57 pixels show, far less than a pasted page.
-constexpr int kNumberBoxLength = 32;
 
 // QLineEdit records every inserted and removed character for undo; a learner pasting over and over
 // would grow that record without end. Setting the text again starts the record afresh.
@@ -165,7 +163,7 @@ void LessonWindow::AddTextBox(toolkit::TextBox& box) {
   widget->setStyle(squareFrames_);
   widget->setFont(LayoutFont(box.layout.font));
   widget->setAlignment(Qt::AlignCenter);
-  widget->setMaxLength(kNumberBoxLength);
+  widget->setMaxLength(layout::kNumberBoxLength);
   widgets_[&box] = widget;
   tabOrder_.emplace_back(box.layout.TabIndex, widget);
   connect(widget, &QLineEdit::textEdited, this, [&box, widget](const QString& text) {

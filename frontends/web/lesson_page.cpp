@@ -8,6 +8,7 @@
 
 #include "frontends/web/page_calls.h"
 #include "window/form1.h"
+#include "window/layout.h"
 #include "window/pixels.h"
 #include "window/scene_description.h"
 #include "window/stacking.h"
@@ -22,7 +23,8 @@ using pixels::ToWholePixels;
 enum EventKind : std::int32_t { kButtonClick = 1, kCheckClick = 2, kTextInput = 3 };
 constexpr int kNext = 2;                 // Cmd次 among the buttons
 constexpr int kCheck1 = 6;               // the numbers toggle, after the Check array
-constexpr std::size_t kTextBytes = 256;  // 64 characters as UTF-8, with room to spare
+// A number box's text as UTF-8: at most three bytes for each of its UTF-16 units, and the end.
+constexpr std::size_t kTextBytes = 3 * layout::kNumberBoxLength + 1;
 
 using toolkit::IsTrue;
 
@@ -167,7 +169,8 @@ void LessonPage::AddCheckBox(int index, const char* id, toolkit::CheckBox& box) 
 }
 
 void LessonPage::AddTextBox(int index, const char* id, const char* name, toolkit::TextBox& box) {
-  page_add_text(index, id, ToWholePixels(box.layout.rect.Width), box.layout.font.points, box.layout.font.bold, name);
+  page_add_text(index, id, ToWholePixels(box.layout.rect.Width), layout::kNumberBoxLength, box.layout.font.points,
+                box.layout.font.bold, name);
   const auto sync = [this, &box, index] {
     page_set_text(index, ToWholePixels(box.Left), ToWholePixels(box.Top), ToWholePixels(box.Height),
                   box.Text.get().c_str());

@@ -23,8 +23,8 @@ mergeInto(LibraryManager.library, {
                   points, bold !== 0);
   },
   page_set_check: function(index, checked) { Page.setCheck(index, checked !== 0); },
-  page_add_text: function(index, id, width, points, bold, name) {
-    Page.addText(index, UTF8ToString(id), width, points, bold !== 0, UTF8ToString(name));
+  page_add_text: function(index, id, width, maxLength, points, bold, name) {
+    Page.addText(index, UTF8ToString(id), width, maxLength, points, bold !== 0, UTF8ToString(name));
   },
   page_set_text: function(index, left, top, height, text) { Page.setText(index, left, top, height, UTF8ToString(text)); },
   page_text_value: function(index, buffer, size) { stringToUTF8(Page.textValue(index), buffer, size); },

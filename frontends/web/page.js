@@ -268,12 +268,12 @@ const Page = (() => {
       checks[index].checked = checked;
     },
 
-    addText(index, id, width, points, bold, name) {
+    addText(index, id, width, maxLength, points, bold, name) {
       const input = document.createElement('input');
       input.type = 'text';
       input.id = id;
       input.className = 'number';
-      input.maxLength = 64;  // typed or pasted: nothing reads it, so it need not grow
+      input.maxLength = maxLength;  // typed or pasted: nothing reads it, so it need not grow
       input.autocomplete = 'off';
       input.spellcheck = false;
       input.setAttribute('aria-label', name);

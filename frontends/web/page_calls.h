@@ -19,7 +19,7 @@ void page_set_button(int index, const char* caption, int enabled, int visible);
 void page_add_check(int index, const char* id, int left, int top, int width, int height, const char* caption,
                     std::uint32_t back, std::uint32_t fore, double points, int bold);
 void page_set_check(int index, int checked);
-void page_add_text(int index, const char* id, int width, double points, int bold, const char* name);
+void page_add_text(int index, const char* id, int width, int maxLength, double points, int bold, const char* name);
 void page_set_text(int index, int left, int top, int height, const char* text);
 void page_text_value(int index, char* buffer, std::size_t size);
 void page_set_title(const char* title);

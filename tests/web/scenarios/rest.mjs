@@ -1,7 +1,7 @@
 // The lesson at rest: its title, its controls' states and the scene's pixels against the desktop window's.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { readState, stageShot, TITLE } from '../lesson.mjs';
+import { readState, press, waitFor, stageShot, TITLE } from '../lesson.mjs';
 import { readPng, readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
 import { BOX, REST_BARS, BACKGROUND_FEATURES } from '../geometry.mjs';
 
@@ -36,6 +36,18 @@ export const scenarios = [
       assert.deepEqual(s.texts, { Text1_0: { value: '数Ｈ', type: 'text' }, Text1_1: { value: '数-Ｈ', type: 'text' } });
       assert.equal(s.label3, '');
       assert.equal(s.focus, 'Cmdスタート');
+    },
+  },
+  {
+    name: 'a number box takes typing, up to 32 characters as on the desktop',
+    async run({ page, open }) {
+      await open();
+      await press(page, 'Text1_0');
+      await waitFor(page, () => document.activeElement?.id === 'Text1_0', 5000, '数Ｈ focused');
+      for (let i = 0; i < 40; i++) await page.key('7');
+      const value = await page.evaluate(() => document.getElementById('Text1_0').value);
+      assert.equal(value.length, 32, `the box holds ${value.length} characters`);
+      assert.equal(value.replace(/[^7]/g, '').length, 30, 'the typed characters fill it after 数Ｈ');
     },
   },
   {
