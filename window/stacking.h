@@ -20,4 +20,12 @@ using Lightweight = std::variant<const toolkit::Image*, const toolkit::Line*, co
 // The lightweight controls in their stacking order, back to front.
 [[nodiscard]] std::vector<Lightweight> BackToFront(const Form1& form);
 
+// One callable per kind of control, for std::visit over a Lightweight.
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
 }  // namespace stacking

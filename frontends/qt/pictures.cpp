@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "window/pixels.h"
+
 namespace binding {
 
 namespace {
@@ -15,18 +17,11 @@ QPixmap Load(const QString& name, bool twice) {
 
 }  // namespace
 
-namespace {
-
-// Between 1 and 2 device pixels per pixel the 2x pictures are drawn reduced, not the 1x ones enlarged.
-bool WantsTwice(qreal devicePixelRatio) { return devicePixelRatio > 1.0; }
-
-}  // namespace
-
 Pictures::Pictures(qreal devicePixelRatio)
-    : twice_(WantsTwice(devicePixelRatio)), background_(Load(QStringLiteral("background"), twice_)) {}
+    : twice_(pixels::WantsTwicePictures(devicePixelRatio)), background_(Load(QStringLiteral("background"), twice_)) {}
 
 bool Pictures::SetRatio(qreal devicePixelRatio) {
-  if (WantsTwice(devicePixelRatio) == twice_) return false;
+  if (pixels::WantsTwicePictures(devicePixelRatio) == twice_) return false;
   twice_ = !twice_;
   background_ = Load(QStringLiteral("background"), twice_);
   for (QPixmap& rider : riders_) rider = QPixmap();  // decoded again when next shown

@@ -15,13 +15,6 @@ namespace binding {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
 QFont LabelFont(const Form1& form, const toolkit::Label& label) {
   return LayoutFont(label.layout.font ? *label.layout.font : form.layout.font);
 }

@@ -22,6 +22,7 @@ class Pictures;
 
 using stacking::BackToFront;
 using stacking::Lightweight;
+using stacking::Overloaded;
 
 class ScenePainter {
  public:

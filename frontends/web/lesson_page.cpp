@@ -19,6 +19,7 @@ namespace {
 
 using pixels::ToPixels;
 using pixels::ToWholePixels;
+using stacking::Overloaded;
 
 enum EventKind : std::int32_t { kButtonClick = 1, kCheckClick = 2, kTextInput = 3 };
 constexpr int kNext = 2;                 // Cmd次 among the buttons
@@ -27,13 +28,6 @@ constexpr int kCheck1 = 6;               // the numbers toggle, after the Check 
 constexpr std::size_t kTextBytes = 3 * layout::kNumberBoxLength + 1;
 
 using toolkit::IsTrue;
-
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 int LabelBack(toolkit::Label::Back back) {
   switch (back) {
@@ -52,6 +46,7 @@ int IndexIn(const std::array<T, N>& array, const T* member) {
 }  // namespace
 
 LessonPage::LessonPage(Form1& form) : form_(form), parking_(form.Cmd次) {
+  page_use_twice_pictures_above(pixels::kTwicePicturesAbove);
   form.SetChangeHandler([this] {
     page_set_title(form_.Caption.get().c_str());
     unshownChanges_ = true;

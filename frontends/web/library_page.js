@@ -1,6 +1,7 @@
 // The calls the lesson's C++ binding makes into the page (page.js), as an emscripten JS library.
 // The three that wait hand the thread to the browser through Asyncify and resume the lesson afterwards.
 mergeInto(LibraryManager.library, {
+  page_use_twice_pictures_above: function(ratio) { Page.useTwicePicturesAbove(ratio); },
   page_add_image: function(index, picture, width, height) { Page.addImage(index, picture, width, height); },
   page_set_image: function(index, left, top, visible) { Page.setImage(index, left, top, visible !== 0); },
   page_add_line: function(index, colour, width) { Page.addLine(index, colour >>> 0, width); },

@@ -5,7 +5,6 @@
 const Page = (() => {
   const kWidth = 800;   // window pixels
   const kHeight = 479;
-  const kTwiceFrom = 1.25;  // device pixels per window pixel from which the 2x pictures are shown
   const EVENT_BUTTON = 1, EVENT_CHECK = 2, EVENT_TEXT = 3;
 
   const root = document.documentElement;
@@ -23,6 +22,7 @@ const Page = (() => {
   let linesCanvas = null;
   let linesFrame = 0;
   let ratio = 1;  // device pixels per window pixel
+  let twiceAbove = Infinity;  // the ratio above which the 2x pictures are shown, as the lesson says
 
   const rgb = (c) => `rgb(${c & 0xff},${(c >> 8) & 0xff},${(c >> 16) & 0xff})`;  // &H00BBGGRR&
   const never = () => new Promise(() => {});
@@ -52,7 +52,7 @@ const Page = (() => {
 
   function setPicture(img) {
     const sources = PICTURES[img.dataset.picture];
-    const src = sources[ratio >= kTwiceFrom ? 1 : 0];
+    const src = sources[ratio > twiceAbove ? 1 : 0];
     if (img.getAttribute('src') !== src) img.src = src;
   }
 
@@ -163,6 +163,10 @@ const Page = (() => {
 
   return {
     get ended() { return ended; },
+
+    useTwicePicturesAbove(devicePixelsPerPixel) {
+      twiceAbove = devicePixelsPerPixel;
+    },
 
     addImage(index, picture, width, height) {
       const img = document.createElement('img');

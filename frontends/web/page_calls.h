@@ -5,6 +5,7 @@
 #include <cstdint>
 
 extern "C" {
+void page_use_twice_pictures_above(double devicePixelsPerPixel);
 void page_add_image(int index, int picture, int width, int height);
 void page_set_image(int index, int left, int top, int visible);
 void page_add_line(int index, std::uint32_t colour, int width);

@@ -93,8 +93,42 @@ async function sharpOnce(page, repo, keep, label, atScale1) {
   }
 }
 
+// Which pictures the page shows at a ratio of device to window pixels: the 2× ones from just above 1 on, as the
+// desktop program does (they are drawn reduced, which is sharper than the 1× ones enlarged).
+const PICTURE_RATIOS = [
+  { width: 720, height: 431, twice: false }, // 0.9
+  { width: 800, height: 479, twice: false }, // 1
+  { width: 880, height: 527, twice: true },  // 1.1
+  { width: 1000, height: 599, twice: true }, // 1.25
+];
+
+const picturesAt = ({ width, height, twice }) => ({
+  name: `the ${twice ? '2×' : '1×'} pictures in a ${width} × ${height} viewport`,
+  async run({ page, open }) {
+    await open();
+    await page.setViewport({ width, height, dpr: 1 });
+    await waitFor(page, (w) => innerWidth === w, 10000, 'the new viewport', width);
+    // A picture changed with the viewport loads asynchronously: wait until both show the widths expected of them.
+    const want = twice ? [1600, 2 * BOX.riderRest[2]] : [800, BOX.riderRest[2]];
+    const widths = () => ['background', 'hito_0'].map((id) => {
+      const img = document.getElementById(id);
+      return img.complete ? img.naturalWidth : 0;
+    });
+    const shows = (w) => ['background', 'hito_0'].every((id, i) => {
+      const img = document.getElementById(id);
+      return img.complete && img.naturalWidth === w[i];
+    });
+    try {
+      await waitFor(page, shows, 10000, 'the pictures', want);
+    } catch {
+      assert.deepEqual(await page.evaluate(widths), want, 'the background and the rider are not that many pixels wide');
+    }
+  },
+});
+
 export const scenarios = [
   ...SIZES.map(fitted),
+  ...PICTURE_RATIOS.map(picturesAt),
   {
     name: 'sharp at device pixel ratio 2',
     dpr: 2,
