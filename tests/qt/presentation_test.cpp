@@ -153,7 +153,8 @@ TEST_F(Presentation, EscapeLeavesItFromANumberBox) {
   EXPECT_EQ(window.focusWidget(), window.WidgetOf(form.Text1[0]));
 }
 
-// From 1.25 device pixels per lesson pixel the pictures come from their 2x versions (reduced), below it from 1x.
+// Above 1 device pixel per lesson pixel the pictures come from their 2x versions (reduced), at 1 and below from
+// 1x. Only from 1.25 up does the 2x detail stand clear of the 1x enlarged enough to judge by the difference.
 TEST_F(Presentation, PicturesAreTheSharpOnesWheneverTheLessonIsEnlarged) {
   for (bool presenting : {false, true}) {
     if (presenting) EnterPresentation();

@@ -85,9 +85,9 @@ int PixelsApart(const QImage& a, const QImage& b, QRect logical) {
   return n;
 }
 
-// From ratio 1.25 up the 2x pictures are drawn reduced, which keeps the edges of the escalator, the arrow
-// and its label sharp; the 1x ones enlarged would blur them. The scene right of the rider is compared with
-// both drawings: it must be the one from the 2x file.
+// Above ratio 1 (these screens are at 1.25, 1.5 and 2) the 2x pictures are drawn reduced, which keeps the
+// edges of the escalator, the arrow and its label sharp; the 1x ones enlarged would blur them. The scene right
+// of the rider is compared with both drawings: it must be the one from the 2x file.
 TEST_F(ScaledScreen, PicturesAreDrawnReducedFromTheirSharpVersions) {
   const QRect scene(300, 60, 500, 357);  // no control and no rider at rest
   const int from2x = PixelsApart(shot, BackgroundFrom(QStringLiteral(":/assets/background@2x.jpg"), 2.0, shot.size()), scene);
