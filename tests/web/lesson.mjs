@@ -24,8 +24,8 @@ export async function waitFor(page, fn, ms, what, ...args) {
       last = await page.evaluate(fn, ...args);
     } catch (error) {
       // A page being replaced by its reload has no document to ask for a moment (WebKit's driver may then say it
-      // has no frame); anything else is a failure.
-      if (!/context was destroyed|navigat|document unloaded|JavaScript error|null is not an object|NoSuchFrame/i.test(String(error)) || Date.now() > deadline) throw error;
+      // has no frame, Firefox that the document has no root element yet); anything else is a failure.
+      if (!/context was destroyed|navigat|document unloaded|JavaScript error|null is not an object|documentElement is null|NoSuchFrame/i.test(String(error)) || Date.now() > deadline) throw error;
       last = undefined;
     }
     if (last) return last;

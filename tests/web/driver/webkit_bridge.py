@@ -44,8 +44,9 @@ def key_press(driver, name):
 
 
 def mouse_click(driver, x, y):
-    # Viewport coordinates, as a real pointer would press there.
-    builder = ActionBuilder(driver)
+    # Viewport coordinates, as a real pointer would press there. The pointer jumps there: selenium's default
+    # move of 250 ms would make every click a quarter of a second long.
+    builder = ActionBuilder(driver, duration=0)
     builder.pointer_action.move_to_location(int(round(x)), int(round(y)))
     builder.pointer_action.click()
     builder.perform()
