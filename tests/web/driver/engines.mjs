@@ -64,6 +64,10 @@ class PuppeteerPage {
     await withDeadline(this.page.mouse.click(x, y), 30000, `click at ${x},${y}`);
   }
 
+  async tap(x, y) {
+    await withDeadline(this.page.touchscreen.tap(x, y), 30000, `tap at ${x},${y}`);
+  }
+
   async key(name) {
     // The space bar is ' ' in puppeteer's key names for both protocols.
     await withDeadline(this.page.keyboard.press(name === 'Space' ? ' ' : name), 30000, `key ${name}`);
@@ -191,6 +195,7 @@ class WebKitPage {
   goto(url) { return this.call('goto', { url }, 65000); }
   evaluate(fn, ...args) { return this.call('evaluate', { source: sourceOf(fn), args }, 125000); }
   click(x, y) { return this.call('click', { x, y }); }
+  tap(x, y) { return this.call('tap', { x, y }); }
   key(name) { return this.call('key', { key: name }); }
   async screenshot() { return Buffer.from(await this.call('screenshot'), 'base64'); }
 

@@ -7,7 +7,9 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options
@@ -52,6 +54,16 @@ def mouse_click(driver, x, y):
     builder.perform()
 
 
+def finger_tap(driver, x, y):
+    # A touch pointer, as a tablet's finger: down and up at one place.
+    finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+    builder = ActionBuilder(driver, mouse=finger, duration=0)
+    builder.pointer_action.move_to_location(int(round(x)), int(round(y)))
+    builder.pointer_action.pointer_down()
+    builder.pointer_action.pointer_up()
+    builder.perform()
+
+
 def handle(driver, cmd, a):
     if cmd == "goto":
         driver.get(a["url"])
@@ -65,6 +77,9 @@ def handle(driver, cmd, a):
         return answer.get("ok")
     if cmd == "click":
         mouse_click(driver, a["x"], a["y"])
+        return None
+    if cmd == "tap":
+        finger_tap(driver, a["x"], a["y"])
         return None
     if cmd == "key":
         key_press(driver, a["key"])
