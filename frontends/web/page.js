@@ -116,22 +116,49 @@ const Page = (() => {
     }
   }
 
-  function showClosed() {
+  // The lesson's last screen in place of the stage: what happened and, where it can help, a way to start again.
+  function showClosed(text, offerRestart) {
     const closed = document.createElement('main');
     closed.id = 'closed';
     closed.lang = 'ja';
+    closed.tabIndex = -1;
     const message = document.createElement('p');
-    message.textContent = '学習を終わりました。このページは閉じてかまいません。';
-    const restart = document.createElement('button');
-    restart.type = 'button';
-    restart.id = 'restart';
-    restart.textContent = 'もう一度はじめる';
-    restart.addEventListener('click', () => location.reload());
-    closed.append(message, restart);
+    message.textContent = text;
+    closed.append(message);
+    let focus = closed;
+    if (offerRestart) {
+      const restart = document.createElement('button');
+      restart.type = 'button';
+      restart.id = 'restart';
+      restart.textContent = 'もう一度はじめる';
+      restart.addEventListener('click', () => location.reload());
+      closed.append(restart);
+      focus = restart;
+    }
     stage.replaceWith(closed);
     sceneDescription.remove();
-    restart.focus();
+    focus.focus();
   }
+
+  const FAILURES = {
+    unsupported: 'このブラウザーでは教材を動かせません（WebAssembly が使えない設定になっています）。' +
+      'ほかのブラウザーで開いてください。',
+    stopped: '教材が止まってしまいました。「もう一度はじめる」を押すと、はじめからやり直せます。',
+  };
+
+  // The lesson cannot go on (the browser lacks WebAssembly, or its code failed): say so instead of a stage
+  // that no longer answers.
+  function fail(kind) {
+    if (ended) return;
+    stop();
+    root.dataset.lesson = 'failed';
+    showClosed(FAILURES[kind], kind === 'stopped');
+  }
+
+  // A fault of the lesson's code surfaces as a WebAssembly.RuntimeError thrown to the page from a resumed wait.
+  const lessonFault = (error) => typeof WebAssembly === 'object' && error instanceof WebAssembly.RuntimeError;
+  window.addEventListener('error', (e) => { if (lessonFault(e.error)) fail('stopped'); });
+  window.addEventListener('unhandledrejection', (e) => { if (lessonFault(e.reason)) fail('stopped'); });
 
   // Stops the lesson where it stands: no event, frame or redraw reaches it any more.
   function stop() {
@@ -163,6 +190,7 @@ const Page = (() => {
 
   return {
     get ended() { return ended; },
+    fail,
 
     useTwicePicturesAbove(devicePixelsPerPixel) {
       twiceAbove = devicePixelsPerPixel;
@@ -350,8 +378,12 @@ const Page = (() => {
     end() {
       stop();
       window.close();  // allowed only where the browser lets a page close itself
-      showClosed();
+      showClosed('学習を終わりました。このページは閉じてかまいません。', true);
       return never();
     },
   };
 })();
+
+// emscripten's runtime takes its settings from this global: when it aborts (no WebAssembly in this browser, or
+// a fault of the lesson), the page says so.
+var Module = { onAbort: () => Page.fail(typeof WebAssembly === 'object' ? 'stopped' : 'unsupported') };
