@@ -123,14 +123,18 @@ const Page = (() => {
     closed.lang = 'ja';
     closed.tabIndex = -1;
     const message = document.createElement('p');
+    message.id = 'closed-message';
     message.textContent = text;
     closed.append(message);
+    // Whichever takes the focus, a screen reader reads the message with it.
+    closed.setAttribute('aria-labelledby', message.id);
     let focus = closed;
     if (offerRestart) {
       const restart = document.createElement('button');
       restart.type = 'button';
       restart.id = 'restart';
       restart.textContent = 'もう一度はじめる';
+      restart.setAttribute('aria-describedby', message.id);
       restart.addEventListener('click', () => location.reload());
       closed.append(restart);
       focus = restart;
