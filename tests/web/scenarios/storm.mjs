@@ -208,7 +208,7 @@ async function afterTheStorm({ page, repo, keep }, origin, first, firstState) {
     !document.getElementById('Cmdスタート').disabled, 60000, 'the fresh continuous ride to end');
   assert.equal((await state(page)).label, ' 25 ');
   const end = await restShot(page, origin);
-  keep('storm-continuous-end', end);
+  keep('continuous-end', end);
   expectRiderAtEnd(end, repo);
   // No box is ticked as the page shows them, so no line may have left its rest place: a click the lesson missed
   // or took twice would show here.
@@ -219,7 +219,7 @@ async function afterTheStorm({ page, repo, keep }, origin, first, firstState) {
   // The re-arm gives the exact rest picture and state the page opened with.
   await pressAndAwait(page, 'Cmdスタート', () => document.getElementById('Cmdスタート').textContent === 'スタート', 5000, 'the re-arm after the fresh ride');
   const rearmed = await restShot(page, origin);
-  keep('storm-rearmed', rearmed);
+  keep('rearmed', rearmed);
   const apart = differing(first, rearmed);
   assert.equal(apart.length, 0, `after the re-arm ${apart.length} pixels differ from the page as it opened, first at ${apart.slice(0, 5).join(' ')}`);
   assert.deepEqual(await visibleState(page), firstState, 'the controls after the re-arm');
