@@ -125,6 +125,9 @@ export function recording(page) {
 
 // A screenshot of the stage in device pixels, cut to #lesson: at scale 1 and ratio 1 these are window pixels.
 export async function stageShot(page) {
+  // What the page shows must have been painted: under load an engine's screenshot can lag a frame behind.
+  await waitFor(page, () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))), 5000,
+    'a paint before the screenshot');
   const shot = decodePng(await page.screenshot());
   const geometry = await page.evaluate(() => {
     const r = document.getElementById('lesson').getBoundingClientRect();

@@ -204,11 +204,32 @@ class WebKitPage {
     if (dpr !== this.dpr) throw new Error(`webkit: the device pixel ratio is fixed at launch (${this.dpr})`);
     let outer = { width, height };
     for (let i = 0; i < 3; i++) {
+      const before = await this.innerSize();
+      if (before && before[0] === width && before[1] === height) return;
       await this.call('window_size', outer);
-      const inner = await this.evaluate(() => [innerWidth, innerHeight]).catch(() => null);
+      const inner = await this.settledInnerSize(before);
       if (!inner || (inner[0] === width && inner[1] === height)) return;
       outer = { width: outer.width + width - inner[0], height: outer.height + height - inner[1] };
     }
+  }
+
+  innerSize() {
+    return this.evaluate(() => [innerWidth, innerHeight]).catch(() => null);
+  }
+
+  // The window manager resizes the window after the driver has answered, later on a loaded machine: the
+  // page's size once it has changed from before and holds for two polls (or whatever it is after 3 s).
+  async settledInnerSize(before) {
+    const same = (a, b) => Boolean(a && b) && a[0] === b[0] && a[1] === b[1];
+    const deadline = Date.now() + 3000;
+    let last = await this.innerSize();
+    while (Date.now() < deadline) {
+      await sleep(50);
+      const now = await this.innerSize();
+      if (same(now, last) && !same(now, before)) return now;
+      last = now;
+    }
+    return last;
   }
 
   pid() { return this.browserPid; }
