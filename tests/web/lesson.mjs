@@ -15,6 +15,9 @@ export const lessonUrl = (file) => pathToFileURL(file).href;
 export const rideAtLeast = (second) => Number(document.getElementById('Label3').textContent) >= second &&
   document.getElementById('Cmdスタート').textContent !== 'もう１度';
 
+// In the page: resolves once the browser has painted twice, so that what the page holds is on the screen.
+export const afterPaint = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
+
 // Polls a function in the page until it returns a truthy value; fails with what was awaited and the last value.
 export async function waitFor(page, fn, ms, what, ...args) {
   const deadline = Date.now() + ms;
@@ -126,8 +129,7 @@ export function recording(page) {
 // A screenshot of the stage in device pixels, cut to #lesson: at scale 1 and ratio 1 these are window pixels.
 export async function stageShot(page) {
   // What the page shows must have been painted: under load an engine's screenshot can lag a frame behind.
-  await waitFor(page, () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))), 5000,
-    'a paint before the screenshot');
+  await waitFor(page, afterPaint, 5000, 'a paint before the screenshot');
   const shot = decodePng(await page.screenshot());
   const geometry = await page.evaluate(() => {
     const r = document.getElementById('lesson').getBoundingClientRect();

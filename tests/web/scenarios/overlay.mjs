@@ -69,7 +69,6 @@ export const scenarios = [
       await expectOnlyTicked(page, ['Check_4']);
       await press(page, 'Cmd次');
       await waitFor(page, waiting, 10000, 'second 3 and 次 enabled', ' 3 ');
-      await waitFor(page, () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))), 5000, 'a paint');
       const next = (await stageShot(page)).image;
       keep('stepwise-L-ticked', next);
       assert.ok(linePixels(next) >= 30, `the L line is drawn with the next step (${linePixels(next)} line pixels)`);

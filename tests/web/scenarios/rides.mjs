@@ -66,7 +66,6 @@ export const scenarios = [
       assert.equal(rearmed.label3, '');
       assert.equal(rearmed.buttons['Cmdスタート'].disabled, false);
       assert.equal(rearmed.buttons['Cmd順次'].disabled, false);
-      await waitFor(page, () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))), 5000, 'a paint');
       const rest = await stageShot(page);
       keep('continuous-rearmed', rest.image);
       expectRiderAtRest(rest.image, repo);

@@ -135,14 +135,11 @@ async function visibleState(page) {
   return s;
 }
 
-const afterPaint = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
-
 // The stage as it stands, with the pointer on the sky and no control focused.
 async function restShot(page, origin) {
   await page.click(origin[0] + NEUTRAL[0], origin[1] + NEUTRAL[1]);
   // Where an engine keeps the focus on a control clicked before, its ring would stand in the picture.
   await page.evaluate(() => { if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur(); });
-  await waitFor(page, afterPaint, 5000, 'a paint');
   await sleep(200);
   return (await stageShot(page)).image;
 }

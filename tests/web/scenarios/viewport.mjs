@@ -2,11 +2,10 @@
 // of device pixel ratio 2, or enlarged to twice its size, where the 2× pictures must be used and text drawn that big.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { waitFor, stageShot } from '../lesson.mjs';
+import { waitFor, afterPaint, stageShot, sleep } from '../lesson.mjs';
 import { readJpeg, crop, enlarge, difference, nearestDifference, steepness } from '../driver/picture.mjs';
 import { BOX, BACKGROUND_FEATURES } from '../geometry.mjs';
 
-const afterPaint = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
 
 const SIZES = [
   { width: 480, height: 300 }, // MiniBrowser windows are at least 447 wide
@@ -50,7 +49,6 @@ async function expectSharp({ page, repo, keep }, label, atScale1) {
   // The 2× pictures may be decoded a moment after the stage was enlarged: allow them a few seconds.
   const deadline = Date.now() + 4000;
   for (;;) {
-    await waitFor(page, afterPaint, 5000, 'a paint');
     try {
       return await sharpOnce(page, repo, keep, label, atScale1);
     } catch (error) {
@@ -108,21 +106,19 @@ const picturesAt = ({ width, height, twice }) => ({
     await open();
     await page.setViewport({ width, height, dpr: 1 });
     await waitFor(page, (w) => innerWidth === w, 10000, 'the new viewport', width);
-    // A picture changed with the viewport loads asynchronously: wait until both show the widths expected of them.
+    // A picture changed with the viewport loads asynchronously: poll until both show the widths expected of them.
     const want = twice ? [1600, 2 * BOX.riderRest[2]] : [800, BOX.riderRest[2]];
     const widths = () => ['background', 'hito_0'].map((id) => {
       const img = document.getElementById(id);
       return img.complete ? img.naturalWidth : 0;
     });
-    const shows = (w) => ['background', 'hito_0'].every((id, i) => {
-      const img = document.getElementById(id);
-      return img.complete && img.naturalWidth === w[i];
-    });
-    try {
-      await waitFor(page, shows, 10000, 'the pictures', want);
-    } catch {
-      assert.deepEqual(await page.evaluate(widths), want, 'the background and the rider are not that many pixels wide');
+    const deadline = Date.now() + 10000;
+    let got = await page.evaluate(widths);
+    while (String(got) !== String(want) && Date.now() < deadline) {
+      await sleep(40);
+      got = await page.evaluate(widths);
     }
+    assert.deepEqual(got, want, 'the background and the rider are not that many pixels wide');
   },
 });
 
