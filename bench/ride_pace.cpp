@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
   TimingToolkit timing(qt);
   Form1 form(timing);
   binding::LessonWindow window(form, timing);
-  qt.SetBeforeWaiting([&window] { window.DescribeScene(); });
+  qt.SetBeforeEvents([&window] { window.DescribeScene(); });
   PaintSpy spy(timing);
   window.installEventFilter(&spy);
   binding::ProgramWindow program(window);  // the program's window, as main opens it

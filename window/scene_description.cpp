@@ -19,6 +19,8 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+}  // namespace
+
 std::string RiderPlace(const Form1& form) {
   const float left = form.hito[0].Left;
   if (left == kRestLeft) return "人はエスカレーターの下の乗り口に立っています。";
@@ -39,8 +41,6 @@ std::string ShownLines(const Form1& form) {
   if (shown.empty()) return "線は選ばれていません。";
   return "選んだ線: " + shown + (form.Check1.Value == 1 ? "（数値あり）。" : "。");
 }
-
-}  // namespace
 
 std::string TimeDisplayName(const Form1& form) {
   const std::string seconds = Trimmed(form.Label3.Caption);

@@ -12,5 +12,8 @@ namespace scene {
 [[nodiscard]] std::string TimeDisplayName(const Form1& form);
 [[nodiscard]] std::string SceneName();
 [[nodiscard]] std::string SceneDescription(const Form1& form);
+// The parts of the description: where the rider stands, and which lines the boxes show.
+[[nodiscard]] std::string RiderPlace(const Form1& form);
+[[nodiscard]] std::string ShownLines(const Form1& form);
 
 }  // namespace scene

@@ -159,6 +159,8 @@ QAccessibleInterface* StandInFor(LessonView& view, QWidget* control) {
 
 }  // namespace
 
+QAccessibleInterface* HostedStandIn(LessonView& view, QWidget* element) { return StandInFor(view, element); }
+
 void AnnounceHostedFocus(LessonView& view, QWidget* control) {
   if (QAccessibleInterface* standIn = StandInFor(view, control)) {
     QAccessibleEvent event(standIn, QAccessible::Focus);

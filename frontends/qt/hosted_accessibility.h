@@ -4,6 +4,7 @@
 // where the focus went.
 #pragma once
 
+class QAccessibleInterface;
 class QWidget;
 
 namespace binding {
@@ -17,5 +18,8 @@ void InstallHostedAccessibility();
 void AnnounceHostedFocus(LessonView& view, QWidget* control);
 // A check box of the hosted lesson window was ticked or unticked: said from the view.
 void AnnounceHostedCheck(LessonView& view, QWidget* box);
+// What stands in the view for an element of the hosted lesson window, while a screen reader listens and the view
+// is on the screen; null otherwise.
+[[nodiscard]] QAccessibleInterface* HostedStandIn(LessonView& view, QWidget* element);
 
 }  // namespace binding

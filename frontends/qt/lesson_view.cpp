@@ -109,8 +109,8 @@ void LessonView::Focus(QWidget* control) {
 }
 
 void LessonView::DescribeScene(const QString& name, const QString& description) {
-  viewport()->setAccessibleName(name);
-  viewport()->setAccessibleDescription(description);
+  if (viewport()->accessibleName() != name) viewport()->setAccessibleName(name);
+  if (viewport()->accessibleDescription() != description) viewport()->setAccessibleDescription(description);
 }
 
 void LessonView::WatchFocus(bool watch) {

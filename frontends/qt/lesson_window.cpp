@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "frontends/qt/announce.h"
 #include "frontends/qt/graphical_button.h"
 #include "frontends/qt/look.h"
 #include "frontends/qt/square_frame_style.h"
@@ -64,6 +65,7 @@ LessonWindow::LessonWindow(Form1& form, toolkit::Toolkit& toolkit, QWidget* pare
   scene_ = AddAccessibleElement(rect());
   scene_->setAccessibleName(QString::fromStdString(scene::SceneName()));
   timeDisplay_ = AddAccessibleElement(ToPixelRect(form.Label3.layout.rect));
+  notice_ = AddNotice(this);
   WidgetOf(form.Text1[0])->setAccessibleDescription(QStringLiteral("上がった高さ（cm）"));
   WidgetOf(form.Text1[1])->setAccessibleDescription(QStringLiteral("残りの高さ（cm）"));
   OrderWindowedControls();
@@ -80,10 +82,17 @@ QWidget* LessonWindow::AddAccessibleElement(const QRect& where) {
 }
 
 void LessonWindow::DescribeScene() {
-  timeDisplay_->setAccessibleName(QString::fromStdString(scene::TimeDisplayName(form_)));
-  scene_->setAccessibleDescription(QString::fromStdString(scene::SceneDescription(form_)));
-  for (const toolkit::TextBox& box : form_.Text1) WidgetOf(box)->setAccessibleName(QString::fromStdString(box.Text));
-  if (described_) described_();
+  const scene::Speech::Changes changes = speech_.Refresh(form_);
+  if (changes.timeName) timeDisplay_->setAccessibleName(QString::fromStdString(speech_.TimeName()));
+  if (changes.description) scene_->setAccessibleDescription(QString::fromStdString(speech_.Description()));
+  if (changes.description && described_) described_();
+  if (changes.announcement.empty()) return;
+  const QString words = QString::fromStdString(changes.announcement);
+  if (announce_) {
+    announce_(words);
+  } else {
+    Announce(notice_, words);
+  }
 }
 
 LessonWindow::~LessonWindow() {
@@ -97,7 +106,8 @@ template <typename Handler>
 void LessonWindow::Raise(Handler&& handler) {
   ++handlersRunning_;
   handler();
-  if (--handlersRunning_ == 0) DescribeScene();
+  --handlersRunning_;
+  DescribeScene();  // also after a handler nested in a ride: a box ticked there is told at once
 }
 
 void LessonWindow::Open() {
@@ -148,7 +158,11 @@ void LessonWindow::AddCheckBox(toolkit::CheckBox& box, int index) {
   // The toolkit changes the Value first, then raises the array's Click with the member's index.
   connect(widget, &QCheckBox::clicked, this, [this, &box, index](bool checked) {
     box.Value = checked ? 1 : 0;
-    if (index >= 0) Raise([this, index] { form_.Check_Click(static_cast<std::int16_t>(index)); });
+    if (index >= 0) {
+      Raise([this, index] { form_.Check_Click(static_cast<std::int16_t>(index)); });
+    } else {
+      DescribeScene();  // Check1 has no handler; at rest no event processing of the lesson would tell it
+    }
   });
   box.SetChangeHandler([widget, &box] { widget->setChecked(box.Value == 1); });
   widget->setChecked(box.Value == 1);
@@ -175,6 +189,7 @@ void LessonWindow::AddTextBox(toolkit::TextBox& box) {
                         ToWholePixels(box.Height));
     const QString text = QString::fromStdString(box.Text);
     if (widget->text() != text) widget->setText(text);  // leaves a learner's cursor alone
+    if (widget->accessibleName() != text) widget->setAccessibleName(text);
   };
   box.SetChangeHandler(sync);
   sync();

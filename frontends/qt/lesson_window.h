@@ -10,6 +10,7 @@
 #include "frontends/qt/pictures.h"
 #include "frontends/qt/scene_painter.h"
 #include "window/focus_parking.h"
+#include "window/scene_speech.h"
 
 class Form1;
 class QCheckBox;
@@ -46,13 +47,17 @@ class LessonWindow : public QWidget {
   [[nodiscard]] QLineEdit* WidgetOf(const toolkit::TextBox& box) const;
   // True while one of Form1's handlers is running, a ride among them.
   [[nodiscard]] bool HandlerRunning() const { return handlersRunning_ > 0; }
-  // Tells assistive technology where the rider stands and what the time display reads. Called when the
-  // lesson waits for the learner (at rest, at a stop of the stepwise ride, after a ride), not per frame.
+  // Keeps what assistive technology reads of the scene (where the rider stands, what the time display reads)
+  // current, and announces a ride's start and end, each stop and a change of the boxes. Called at every pass
+  // of the lesson's event processing and after every handler; it does next to nothing when nothing changed.
   void DescribeScene();
-  // Runs after each description of the scene, for a host that passes it on.
+  // Runs after each change of the scene's description, for a host that passes it on.
   void SetDescribedHandler(std::function<void()> handler) { described_ = std::move(handler); }
+  // Makes the announcements instead of the window, for a host that shows the lesson elsewhere.
+  void SetAnnounceHandler(std::function<void(const QString&)> handler) { announce_ = std::move(handler); }
   [[nodiscard]] QWidget* SceneElement() const { return scene_; }
   [[nodiscard]] QWidget* TimeDisplayElement() const { return timeDisplay_; }
+  [[nodiscard]] QWidget* NoticeElement() const { return notice_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -85,8 +90,11 @@ class LessonWindow : public QWidget {
   QStyle* squareFrames_ = nullptr;  // the number boxes' style
   QWidget* scene_ = nullptr;        // the picture, as one element for assistive technology
   QWidget* timeDisplay_ = nullptr;  // the painted time display, likewise
+  QWidget* notice_ = nullptr;       // where the announcements come from
   int handlersRunning_ = 0;
+  scene::Speech speech_;
   std::function<void()> described_;
+  std::function<void(const QString&)> announce_;
 };
 
 }  // namespace binding

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   binding::QtToolkit toolkit;
   Form1 form(toolkit);
   binding::LessonWindow window(form, toolkit);
-  toolkit.SetBeforeWaiting([&window] { window.DescribeScene(); });
+  toolkit.SetBeforeEvents([&window] { window.DescribeScene(); });
   binding::ProgramWindow program(window);
   program.Open();
   starting.reset();

@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "frontends/qt/announce.h"
 #include "frontends/qt/fit.h"
+#include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
 
 namespace binding {
@@ -29,6 +31,10 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson) : lesson_(lesson), view_(less
   view_.setAccessibleDescription(kHowToPresent);
   lesson_.SetDescribedHandler([this] { DescribeScene(); });
   DescribeScene();
+  // Where the view hosts the lesson, from the notice's stand-in in the view: the lesson's own window is hidden.
+  lesson_.SetAnnounceHandler([this](const QString& words) {
+    Announce(lesson_.NoticeElement(), words, HostedStandIn(view_, lesson_.NoticeElement()));
+  });
 
   // Application-wide, and held by the lesson window, which is shown in both states: the focus may be on one of
   // its controls while the view is the window on the screen.
@@ -43,7 +49,10 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson) : lesson_(lesson), view_(less
   });
 }
 
-ProgramWindow::~ProgramWindow() { lesson_.SetDescribedHandler({}); }
+ProgramWindow::~ProgramWindow() {
+  lesson_.SetDescribedHandler({});
+  lesson_.SetAnnounceHandler({});
+}
 
 // The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit
 // in the view, never off-screen.

@@ -20,10 +20,13 @@ QtToolkit::QtToolkit(TickSource ticks) : ticks_(std::move(ticks)) {}
 
 QtToolkit::QtToolkit() : QtToolkit(SystemTickCount) {}
 
-void QtToolkit::ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtToolkit::ProcessPendingEvents() {
+  if (beforeEvents_) beforeEvents_();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtToolkit::ProcessPendingEventsOrWait() {
-  if (beforeWaiting_) beforeWaiting_();
+  if (beforeEvents_) beforeEvents_();
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

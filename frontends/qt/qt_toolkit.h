@@ -18,12 +18,12 @@ class QtToolkit final : public toolkit::Toolkit {
   [[noreturn]] void EndProgram() override;
   [[nodiscard]] std::uint32_t GetTickCount() override { return ticks_(); }
 
-  // Runs before the lesson blocks waiting for the learner's next event.
-  void SetBeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
+  // Runs at every pass of the lesson's event processing, before the events: a frame is drawn whole there.
+  void SetBeforeEvents(std::function<void()> hook) { beforeEvents_ = std::move(hook); }
 
  private:
   TickSource ticks_;
-  std::function<void()> beforeWaiting_;
+  std::function<void()> beforeEvents_;
 };
 
 // Milliseconds of the monotonic clock, which counts from system start, truncated to 32 bits.

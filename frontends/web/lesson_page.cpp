@@ -10,7 +10,6 @@
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/pixels.h"
-#include "window/scene_description.h"
 #include "window/stacking.h"
 
 namespace binding {
@@ -177,9 +176,8 @@ void LessonPage::AddTextBox(int index, const char* id, const char* name, toolkit
 
 template <typename Handler>
 void LessonPage::Raise(Handler&& handler) {
-  ++handlersRunning_;
   handler();
-  if (--handlersRunning_ == 0) DescribeScene();
+  DescribeScene();  // also after a handler nested in a ride: a box ticked there is told at once
 }
 
 void LessonPage::Open() {
@@ -222,8 +220,10 @@ void LessonPage::BeforeWaiting() { DescribeScene(); }
 bool LessonPage::TakeUnshownChanges() { return std::exchange(unshownChanges_, false); }
 
 void LessonPage::DescribeScene() {
-  page_name_time_display("Label3", scene::TimeDisplayName(form_).c_str());
-  page_describe(scene::SceneDescription(form_).c_str());
+  const scene::Speech::Changes changes = speech_.Refresh(form_);
+  if (changes.timeName) page_name_time_display("Label3", speech_.TimeName().c_str());
+  if (changes.description) page_describe(speech_.Description().c_str());
+  if (!changes.announcement.empty()) page_announce(changes.announcement.c_str());
 }
 
 void LessonPage::SyncButton(int index) {

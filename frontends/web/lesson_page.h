@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "window/focus_parking.h"
+#include "window/scene_speech.h"
 
 class Form1;
 
@@ -32,6 +33,9 @@ class LessonPage {
   bool DispatchNextEvent();
   // The lesson is about to sleep until the learner acts: the scene's description is brought up to date.
   void BeforeWaiting();
+  // What assistive technology reads of the scene brought up to date, and announced where a listener wants it.
+  // Cheap when nothing changed: called at every pass of the lesson's event processing.
+  void DescribeScene();
   // Whether anything changed since the last call: the browser has something new to paint.
   [[nodiscard]] bool TakeUnshownChanges();
 
@@ -43,7 +47,6 @@ class LessonPage {
 
   template <typename Handler>
   void Raise(Handler&& handler);
-  void DescribeScene();
   void AddScene();
   void AddButton(int index, const char* id, toolkit::CommandButton& button, std::function<void()> click);
   void AddCheckBox(int index, const char* id, toolkit::CheckBox& box);
@@ -57,8 +60,8 @@ class LessonPage {
   std::array<Button, 4> buttons_{};
   std::array<toolkit::CheckBox*, 7> checks_{};
   focus::FocusParking parking_;
-  int handlersRunning_ = 0;
   bool unshownChanges_ = true;
+  scene::Speech speech_;
 };
 
 }  // namespace binding

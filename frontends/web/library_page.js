@@ -31,6 +31,7 @@ mergeInto(LibraryManager.library, {
   page_text_value: function(index, buffer, size) { stringToUTF8(Page.textValue(index), buffer, size); },
   page_set_title: function(title) { Page.setTitle(UTF8ToString(title)); },
   page_describe: function(description) { Page.describe(UTF8ToString(description)); },
+  page_announce: function(words) { Page.announce(UTF8ToString(words)); },
   page_focused_button: function() { return Page.focusedButton(); },
   page_focus_button: function(index) { Page.focusButton(index); },
   page_focus_stage: function() { Page.focusStage(); },

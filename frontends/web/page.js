@@ -10,7 +10,8 @@ const Page = (() => {
   const root = document.documentElement;
   const stage = document.getElementById('lesson');
   const scene = document.getElementById('scene');
-  const sceneDescription = document.getElementById('scene-description');
+  const sceneDescription = document.getElementById('scene-description');  // read with the scene, not live
+  const sceneAnnouncement = document.getElementById('scene-announcement');  // live: said when it changes
   const background = document.getElementById('background');
   const ending = new AbortController();  // every listener of the lesson goes with it
   const on = (target, type, handler) => target.addEventListener(type, handler, {signal: ending.signal});
@@ -141,6 +142,7 @@ const Page = (() => {
     }
     stage.replaceWith(closed);
     sceneDescription.remove();
+    sceneAnnouncement.remove();
     focus.focus();
   }
 
@@ -333,6 +335,10 @@ const Page = (() => {
     },
     describe(description) {
       if (sceneDescription.textContent !== description) sceneDescription.textContent = description;
+    },
+    // A new text node each time: the same words twice in a row are said twice.
+    announce(words) {
+      sceneAnnouncement.replaceChildren(document.createTextNode(words));
     },
 
     // Which button has the focus: its index, -1 when the focus rests on the stage, -2 elsewhere.

@@ -25,6 +25,7 @@ void page_set_text(int index, int left, int top, int height, const char* text);
 void page_text_value(int index, char* buffer, std::size_t size);
 void page_set_title(const char* title);
 void page_describe(const char* description);
+void page_announce(const char* words);
 int page_focused_button();  // index, -1 when the focus rests on the stage, -2 on another control
 void page_focus_button(int index);
 void page_focus_stage();

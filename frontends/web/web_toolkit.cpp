@@ -11,6 +11,7 @@
 namespace binding {
 
 void WebToolkit::ProcessPendingEvents() {
+  page_->DescribeScene();  // a frame is drawn whole here, before the yield that paints it
   const double now = emscripten_get_now();
   if (YieldDue(now - lastYield_, page_->TakeUnshownChanges())) {
     page_yield();

@@ -148,6 +148,29 @@ TEST_F(PresentationAccessibility, TheLearnersMovesAreAnnouncedFromTheWindowOnThe
   }
 }
 
+// The lesson's announcements (here a tick, which may untick other boxes) come from the window on the screen too:
+// from the lesson window itself, or from the notice's stand-in in the view.
+TEST_F(PresentationAccessibility, TheLessonsAnnouncementsComeFromTheWindowOnTheScreen) {
+  const QPointF boxes[] = {{36, 448}, {96, 448}, {36, 448}};  // W, -W, W again
+  const QString words[] = {QStringLiteral("選んだ線: W。"), QStringLiteral("選んだ線: W、-W。"),
+                           QStringLiteral("選んだ線: -W。")};
+  int at = 0;
+  for (State state : kStates) {
+    SCOPED_TRACE(Name(state));
+    if (state == State::Presenting) EnterPresentation();
+    if (state == State::Back) LeavePresentation();
+    Announcements told;
+    Click(boxes[at]);
+    QApplication::processEvents();
+    const std::vector<Announcement> heard = told.Announced();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].words, words[at]);
+    EXPECT_EQ(heard[0].window, Shown().windowHandle());
+    EXPECT_EQ(heard[0].topLevel, &Shown());
+    ++at;
+  }
+}
+
 // Where the view hosts the lesson, the view tells what the picture shows, kept current, and how to leave.
 TEST_F(PresentationAccessibility, TheViewTellsTheSceneAndTheKeys) {
   EnterPresentation();

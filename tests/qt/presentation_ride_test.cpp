@@ -34,7 +34,7 @@ QPointF CentreOf(const QWidget* control) { return QRectF(control->geometry()).ce
 class RideThroughPresentation : public testing::Test {
  protected:
   RideThroughPresentation() {
-    toolkit.SetBeforeWaiting([this] { window.DescribeScene(); });
+    toolkit.SetBeforeEvents([this] { window.DescribeScene(); });
     program.Open();
     QApplication::processEvents();
   }

@@ -16,6 +16,8 @@ namespace testing_support {
 struct Announcement {
   QAccessible::Event type;
   QString name;               // of the element announced
+  QAccessible::Role role;     // likewise
+  QString words;              // what an announcement says
   const QWindow* window;      // the window the element says it is in
   const QObject* topLevel;    // its ancestor just below the application, as a screen reader walks up to it
 };
@@ -43,6 +45,19 @@ class Announcements {
     return found;
   }
 
+  // The words a screen reader was given to say unasked: Qt's announcements from 6.8, a notification shown before.
+  [[nodiscard]] std::vector<Announcement> Announced() const {
+    std::vector<Announcement> found;
+    for (const Announcement& a : heard_) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+      if (a.type == QAccessible::Announcement) found.push_back(a);
+#else
+      if (a.type == QAccessible::ObjectShow && a.role == QAccessible::Notification) found.push_back(a);
+#endif
+    }
+    return found;
+  }
+
  private:
   // Qt's own accessibility tests switch it on the same way: no public call does.
   static QPlatformAccessibility* Platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
@@ -55,7 +70,12 @@ class Announcements {
     if (!Current() || !element) return;
     QAccessibleInterface* top = element;
     while (top->parent() && top->parent()->role() != QAccessible::Application) top = top->parent();
-    Current()->heard_.push_back({event->type(), element->text(QAccessible::Name), element->window(), top->object()});
+    QString words = element->text(QAccessible::Name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) words = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+    Current()->heard_.push_back({event->type(), element->text(QAccessible::Name), element->role(), words,
+                                 element->window(), top->object()});
   }
 
   std::vector<Announcement> heard_;
