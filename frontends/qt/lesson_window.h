@@ -52,6 +52,7 @@ class LessonWindow : public QWidget {
   // Runs after each description of the scene, for a host that passes it on.
   void SetDescribedHandler(std::function<void()> handler) { described_ = std::move(handler); }
   [[nodiscard]] QWidget* SceneElement() const { return scene_; }
+  [[nodiscard]] Form1& Form() const { return form_; }
   [[nodiscard]] QWidget* TimeDisplayElement() const { return timeDisplay_; }
 
  protected:

@@ -4,11 +4,14 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
+#include "frontends/qt/beside.h"
 #include "frontends/qt/fit.h"
 #include "frontends/qt/lesson_window.h"
+#include "frontends/qt/record_panel.h"
 
 namespace binding {
 
@@ -24,7 +27,9 @@ QScreen* ScreenOf(const QWidget& widget) {
 
 }  // namespace
 
-ProgramWindow::ProgramWindow(LessonWindow& lesson) : lesson_(lesson), view_(lesson) {
+ProgramWindow::ProgramWindow(LessonWindow& lesson)
+    : lesson_(lesson), view_(lesson), panel_(std::make_unique<RecordPanel>(lesson.Form())),
+      letterboxControl_(new QPushButton(QStringLiteral("表とグラフ"), &view_)) {
   lesson_.setAccessibleDescription(kHowToPresent);
   view_.setAccessibleDescription(kHowToPresent);
   lesson_.SetDescribedHandler([this] { DescribeScene(); });
@@ -41,9 +46,65 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson) : lesson_(lesson), view_(less
   connect(leave_.get(), &QShortcut::activated, this, [this] {
     if (presenting_) TogglePresentation();
   });
+
+  // The companion: held by the lesson window too, so F2 works wherever the lesson's focus is, and from the panel.
+  panelKey_ = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F2), &lesson_);
+  panelKey_->setContext(Qt::ApplicationShortcut);
+  connect(panelKey_.get(), &QShortcut::activated, this, &ProgramWindow::TogglePanel);
+  // Clicked with the mouse only: the lesson's keyboard focus and tab order stay the lesson's own.
+  letterboxControl_->setFocusPolicy(Qt::NoFocus);
+  // Dim on the dark letterbox, so that it does not draw the class's eyes from the lesson; bright under the pointer.
+  letterboxControl_->setStyleSheet(QStringLiteral(
+      "QPushButton { color: #3c3c3c; background: #202020; border: 1px solid #3c3c3c; padding: 4px 10px; }"
+      "QPushButton:hover { color: #e0e0e0; background: #404040; border-color: #909090; }"));
+  letterboxControl_->hide();
+  connect(letterboxControl_, &QPushButton::clicked, this, &ProgramWindow::TogglePanel);
+  view_.SetLetterboxControl(letterboxControl_);
 }
 
-ProgramWindow::~ProgramWindow() { lesson_.SetDescribedHandler({}); }
+ProgramWindow::~ProgramWindow() {
+  lesson_.SetDescribedHandler({});
+  view_.Dock(nullptr);
+  view_.SetLetterboxControl(nullptr);
+  // Docked, the panel is the view's child: taken back first, so that only its owner deletes it.
+  panel_->setParent(nullptr);
+}
+
+bool ProgramWindow::PanelOpen() const { return !panel_->isHidden(); }
+
+void ProgramWindow::TogglePanel() {
+  if (PanelOpen()) {
+    panel_->hide();
+    view_.Dock(nullptr);
+    return;
+  }
+  PlacePanel();
+}
+
+// Full screen, the panel is docked in the view and takes its share of the screen; otherwise a window of its own
+// beside the shown window, on that window's screen.
+void ProgramWindow::PlacePanel() {
+  if (presenting_) {
+    if (panel_->parentWidget() != &view_) panel_->setParent(&view_);
+    view_.Dock(panel_.get());
+    return;
+  }
+  view_.Dock(nullptr);
+  if (panel_->parentWidget()) panel_->setParent(nullptr, Qt::Window);
+  panel_->setAttribute(Qt::WA_ShowWithoutActivating);
+  QWidget& shown = Shown();
+  const QRect area = ScreenOf(shown)->availableGeometry();
+  // The frame the window manager adds, as the lesson's window has it.
+  const QMargins frame(shown.geometry().left() - shown.frameGeometry().left(),
+                       shown.geometry().top() - shown.frameGeometry().top(),
+                       shown.frameGeometry().right() - shown.geometry().right(),
+                       shown.frameGeometry().bottom() - shown.geometry().bottom());
+  const QSize wanted = panel_->sizeHint().expandedTo(QSize(760, 479)) + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect outer = PlaceBeside(shown.frameGeometry(), wanted, area);
+  panel_->resize(outer.size().shrunkBy(frame));
+  panel_->move(outer.topLeft());
+  panel_->show();
+}
 
 // The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit
 // in the view, never off-screen.
@@ -72,9 +133,11 @@ void ProgramWindow::TogglePresentation() {
       view_.Host();
     }
     view_.ShowFullScreen();
+    if (PanelOpen()) PlacePanel();
     view_.Focus(focus);
   } else if (normalScale_ < 1.0) {
     view_.ShowReduced(normalScale_);
+    if (PanelOpen()) PlacePanel();
     view_.Focus(focus);
   } else {
     view_.Release();
@@ -84,6 +147,7 @@ void ProgramWindow::TogglePresentation() {
     lesson_.show();
     lesson_.activateWindow();
     if (focus) focus->setFocus(Qt::OtherFocusReason);
+    if (PanelOpen()) PlacePanel();
   }
 }
 

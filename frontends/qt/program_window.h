@@ -1,5 +1,7 @@
 // The program's window: the lesson window itself at its own size, the lesson view wherever the lesson is scaled
 // (reduced to fit a small screen, or presentation mode). F11 switches presentation mode on and off, Escape leaves it.
+// F2 opens and closes the companion 表とグラフ: a window beside the lesson, or its share of the screen in
+// presentation mode, where a small control in the letterbox opens it too.
 #pragma once
 
 #include <QObject>
@@ -8,11 +10,13 @@
 
 #include "frontends/qt/lesson_view.h"
 
+class QPushButton;
 class QShortcut;
 
 namespace binding {
 
 class LessonWindow;
+class RecordPanel;
 
 class ProgramWindow : public QObject {
  public:
@@ -29,14 +33,23 @@ class ProgramWindow : public QObject {
   // The window on the screen: the lesson window, or the view that hosts it.
   [[nodiscard]] QWidget& Shown();
   [[nodiscard]] LessonView& View() { return view_; }
+  // F2: the companion opened beside the lesson, or closed.
+  void TogglePanel();
+  [[nodiscard]] bool PanelOpen() const;
+  [[nodiscard]] RecordPanel& Panel() { return *panel_; }
+  [[nodiscard]] QPushButton& LetterboxControl() { return *letterboxControl_; }
 
  private:
   void DescribeScene();
+  void PlacePanel();
 
   LessonWindow& lesson_;
   LessonView view_;
   std::unique_ptr<QShortcut> toggle_;
   std::unique_ptr<QShortcut> leave_;  // Escape, only in presentation mode
+  std::unique_ptr<QShortcut> panelKey_;  // F2
+  std::unique_ptr<RecordPanel> panel_;
+  QPushButton* letterboxControl_;  // the view's
   bool presenting_ = false;
   qreal normalScale_ = 1.0;  // below 1 where the screen is too small for the lesson
   QPoint normalPlace_;       // where the lesson window stood before presentation mode

@@ -1,0 +1,69 @@
+// The companion window 表とグラフ: the ride's table in a real item view, its graph, the teacher's switches
+// (直線, 式, y ÷ x) and the ways out (copy, CSV, print). It follows the lesson from the moment it is made, shown
+// or not, and changes nothing in the lesson window.
+#pragma once
+
+#include <QWidget>
+
+#include "record/graph.h"
+#include "record/lesson_follower.h"
+#include "record/table.h"
+
+class Form1;
+class QCheckBox;
+class QPrinter;
+class QPushButton;
+class QTableView;
+
+namespace binding {
+
+class GraphWidget;
+class RecordTableModel;
+
+class RecordPanel final : public QWidget {
+ public:
+  explicit RecordPanel(Form1& form, QWidget* parent = nullptr);
+  ~RecordPanel() override;
+
+  [[nodiscard]] QTableView& TableView() const { return *table_; }
+  [[nodiscard]] GraphWidget& Graph() const { return *graph_; }
+  [[nodiscard]] QCheckBox& LineSwitch() const { return *line_; }
+  [[nodiscard]] QCheckBox& FormulaSwitch() const { return *formula_; }
+  [[nodiscard]] QCheckBox& RatioSwitch() const { return *ratio_; }
+  [[nodiscard]] QPushButton& CopyButton() const { return *copy_; }
+  [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
+  [[nodiscard]] const record::LessonFollower& Follower() const { return follower_; }
+
+  // The table as shown now.
+  [[nodiscard]] record::Table CurrentTable() const;
+  // Tab-separated text on the clipboard.
+  void CopyTable();
+  // The CSV bytes into a file; false where it cannot be written.
+  bool SaveCsv(const QString& path) const;
+  // The table and the graph on one page of the printer.
+  void PrintOn(QPrinter& printer) const;
+  // Brings what the panel shows up to date with the record at once.
+  void Refresh();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Changed();
+  void AskAndSaveCsv();
+  void AskAndPrint();
+  void Predict(record::PanelPoint at);
+
+  record::LessonFollower follower_;
+  RecordTableModel* model_;
+  QTableView* table_;
+  GraphWidget* graph_;
+  QCheckBox* line_;
+  QCheckBox* formula_;
+  QCheckBox* ratio_;
+  QPushButton* copy_;
+  QPushButton* close_;
+  bool refreshPending_ = false;
+};
+
+}  // namespace binding
