@@ -15,8 +15,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "frontends/qt/graph_painter.h"
 #include "frontends/qt/graph_widget.h"
@@ -48,12 +51,11 @@ RecordPanel::RecordPanel(Form1& form, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setMinimumWidth(250);
 
   graph_->SetClickHandler([this](record::PanelPoint at) { Predict(at); });
-  auto* hint = new QLabel(QStringLiteral("グラフをクリックすると、次の x の予想（白い丸）を置けます。"));
+  auto* hint = new QLabel(QStringLiteral("グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。"));
   hint->setWordWrap(true);
 
   auto* switches = new QHBoxLayout;
@@ -96,7 +98,12 @@ record::Table RecordPanel::CurrentTable() const {
 
 void RecordPanel::Refresh() {
   refreshPending_ = false;
-  model_->SetTable(CurrentTable());
+  if (model_->SetTable(CurrentTable())) {
+    // Every column in view, with room for the scroll bar: the window grows with the y ÷ x columns.
+    table_->resizeColumnsToContents();
+    table_->setMinimumWidth(std::max(250, table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                                              table_->verticalScrollBar()->sizeHint().width()));
+  }
   graph_->SetGraph(record::GraphOf(follower_.Record(), follower_.Series(),
                                    {line_->isChecked(), formula_->isChecked()}));
 }

@@ -5,19 +5,20 @@
 
 namespace binding {
 
-void RecordTableModel::SetTable(record::Table table) {
+bool RecordTableModel::SetTable(record::Table table) {
   const bool grew = table.header == table_.header && table.rows.size() > table_.rows.size() &&
                     std::equal(table_.rows.begin(), table_.rows.end(), table.rows.begin());
   if (grew) {
     beginInsertRows({}, static_cast<int>(table_.rows.size()), static_cast<int>(table.rows.size()) - 1);
     table_ = std::move(table);
     endInsertRows();
-    return;
+    return true;
   }
-  if (table.header == table_.header && table.rows == table_.rows) return;
+  if (table.header == table_.header && table.rows == table_.rows) return false;
   beginResetModel();
   table_ = std::move(table);
   endResetModel();
+  return true;
 }
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const {

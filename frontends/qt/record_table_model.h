@@ -11,8 +11,9 @@ class RecordTableModel final : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  // A table that only grew by rows is told as inserted rows; any other change resets the model.
-  void SetTable(record::Table table);
+  // A table that only grew by rows is told as inserted rows; any other change resets the model. Returns
+  // whether anything changed.
+  bool SetTable(record::Table table);
   [[nodiscard]] const record::Table& Table() const { return table_; }
 
   [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
