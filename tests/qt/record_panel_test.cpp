@@ -267,7 +267,7 @@ const BesideCase kBeside[] = {
     {"below_where_neither_side_has_room", {500, 50, 800, 479}, {800, 500}, {500, 529, 800, 500}},
     {"above_where_only_that_has_room", {500, 540, 800, 479}, {800, 500}, {500, 40, 800, 500}},
     {"level_but_pushed_up_into_the_screen", {100, 800, 800, 200}, {700, 500}, {900, 540, 700, 500}},
-    {"over_it_at_the_right_edge_where_nothing_fits", {0, 0, 1900, 1000}, {700, 500}, {1220, 0, 700, 500}},
+    {"lower_right_corner_where_nothing_fits", {0, 0, 1900, 1000}, {700, 500}, {1220, 540, 700, 500}},
     {"shrunk_to_a_small_screen", {0, 0, 800, 479}, {3000, 2000}, {0, 0, 1920, 1040}},
 };
 
