@@ -1,5 +1,6 @@
 // Times continuous rides of the real lesson window with the real tick count: wall time and the cost of each frame.
-// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides] [present]  (present: in presentation mode)
+// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides] [present] [panel]
+// (present: in presentation mode; panel: with the 表とグラフ window open, following the ride)
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -142,7 +143,10 @@ int main(int argc, char* argv[]) {
   window.installEventFilter(&spy);
   binding::ProgramWindow program(window);  // the program's window, as main opens it
   program.Open();
-  if (argc > 2 && std::strcmp(argv[2], "present") == 0) program.TogglePresentation();
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "present") == 0) program.TogglePresentation();
+    if (std::strcmp(argv[i], "panel") == 0) program.TogglePanel();
+  }
   const Clock::time_point shown = Clock::now();
   const auto exposed = [&program] {
     const QWindow* handle = program.Shown().windowHandle();

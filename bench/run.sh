@@ -57,6 +57,9 @@ say "continuous rides, Xvfb"
 pace_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES")
 say "continuous rides, Xvfb, presentation mode"
 pace_present=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" present)
+say "continuous rides with the 表とグラフ window open, offscreen and Xvfb"
+pace_panel_off=$(QT_QPA_PLATFORM=offscreen "$pace" "$RIDES" panel)
+pace_panel_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" panel)
 
 # --- Many pastes of a long line into a number box ---------------------------------------------------------------
 say "$PASTES pastes into 数Ｈ, offscreen"
@@ -168,6 +171,8 @@ mkdir -p "$(dirname "$out")"
   row_pace "offscreen" "$pace_off"
   row_pace "X11 (Xvfb)" "$pace_x"
   row_pace "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
+  row_pace "offscreen, 表とグラフ open" "$pace_panel_off"
+  row_pace "X11 (Xvfb), 表とグラフ open" "$pace_panel_x"
   echo
   echo "## Cost of one frame"
   echo
@@ -180,6 +185,8 @@ mkdir -p "$(dirname "$out")"
   row_frame "offscreen" "$pace_off"
   row_frame "X11 (Xvfb)" "$pace_x"
   row_frame "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
+  row_frame "offscreen, 表とグラフ open" "$pace_panel_off"
+  row_frame "X11 (Xvfb), 表とグラフ open" "$pace_panel_x"
   echo
   echo "## Start-up and peak memory"
   echo
