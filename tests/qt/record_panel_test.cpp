@@ -237,6 +237,15 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   EXPECT_LT(program.Scale(), whole);
   EXPECT_NEAR(program.Scale(), binding::FitScale(kLesson, QSizeF(View().viewport()->size())), 1e-9);
   EXPECT_TRUE(control.isHidden());
+  // The lesson's tab order stays its own: Tab goes round the lesson's controls, never into the panel.
+  window.FocusFirst();
+  for (int i = 0; i < 20; ++i) {
+    Press(Qt::Key_Tab);
+    // The view holds the application's focus and hands it to the lesson's control inside.
+    QWidget* app = QApplication::focusWidget();
+    ASSERT_EQ(app, &View()) << "Tab " << i + 1 << " went to " << (app ? app->metaObject()->className() : "nothing");
+    ASSERT_TRUE(window.focusWidget() && window.isAncestorOf(window.focusWidget())) << "Tab " << i + 1;
+  }
   Click({180, 448});  // the lesson still takes clicks where it is drawn: H
   EXPECT_EQ(form.Check[2].Value.get(), 1);
   Press(Qt::Key_F2);
