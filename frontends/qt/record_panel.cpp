@@ -123,6 +123,11 @@ void RecordPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+void RecordPanel::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (closed_) closed_();
+}
+
 void RecordPanel::Predict(record::PanelPoint at) {
   if (const std::optional<std::int32_t> cm = record::CentimetresAt(graph_->Graph(), at)) {
     if (follower_.Record().Predict(*cm)) Refresh();

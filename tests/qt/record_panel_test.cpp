@@ -252,6 +252,14 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   QApplication::processEvents();
   EXPECT_FALSE(program.PanelOpen());
   EXPECT_NEAR(program.Scale(), whole, 1e-9);
+  // Closed by its own 閉じる button: the same.
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_LT(program.Scale(), whole);
+  QTest::mouseClick(&Panel().CloseButton(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(program.PanelOpen());
+  EXPECT_NEAR(program.Scale(), whole, 1e-9);
   // Reopened in presentation mode and then leaving it: a window of its own again.
   Press(Qt::Key_F2);
   LeavePresentation();
