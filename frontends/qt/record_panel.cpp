@@ -35,8 +35,8 @@ QFont PanelFont(float points) { return LayoutFont({points, false}); }
 
 }  // namespace
 
-RecordPanel::RecordPanel(Form1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), follower_(form, [this] { Changed(); }), model_(new RecordTableModel(this)),
+RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
+    : QWidget(parent, Qt::Window), follower_(follower), model_(new RecordTableModel(this)),
       table_(new QTableView), graph_(new GraphWidget), line_(new QCheckBox(QStringLiteral("直線"))),
       formula_(new QCheckBox(QStringLiteral("式"))), ratio_(new QCheckBox(QStringLiteral("y ÷ x（比例定数）"))),
       copy_(new QPushButton(QStringLiteral("表をコピー"))), close_(new QPushButton(QStringLiteral("閉じる"))) {
@@ -110,7 +110,7 @@ void RecordPanel::Refresh() {
 
 // Called inside a ride's frame, while the lesson sets its controls: only note it, and draw once the lesson
 // lets events through. A hidden panel catches up when it is shown.
-void RecordPanel::Changed() {
+void RecordPanel::FollowerChanged() {
   if (!isVisible() || refreshPending_) return;
   refreshPending_ = true;
   QTimer::singleShot(0, this, [this] {

@@ -1,6 +1,6 @@
 // The companion window 表とグラフ: the ride's table in a real item view, its graph, the teacher's switches
-// (直線, 式, y ÷ x) and the ways out (copy, CSV, print). It follows the lesson from the moment it is made, shown
-// or not, and changes nothing in the lesson window.
+// (直線, 式, y ÷ x) and the ways out (copy, CSV, print). It shows a record that a LessonFollower keeps from the
+// program's start, and changes nothing in the lesson window.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +10,6 @@
 #include "record/lesson_follower.h"
 #include "record/table.h"
 
-class Form1;
 class QCheckBox;
 class QPrinter;
 class QPushButton;
@@ -23,7 +22,8 @@ class RecordTableModel;
 
 class RecordPanel final : public QWidget {
  public:
-  explicit RecordPanel(Form1& form, QWidget* parent = nullptr);
+  // The follower outlives the panel and passes its changes on to FollowerChanged.
+  explicit RecordPanel(record::LessonFollower& follower, QWidget* parent = nullptr);
   ~RecordPanel() override;
 
   [[nodiscard]] QTableView& TableView() const { return *table_; }
@@ -34,6 +34,8 @@ class RecordPanel final : public QWidget {
   [[nodiscard]] QPushButton& CopyButton() const { return *copy_; }
   [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
   [[nodiscard]] const record::LessonFollower& Follower() const { return follower_; }
+  // The record or the ticked boxes changed: drawn again once the lesson lets events through.
+  void FollowerChanged();
 
   // The table as shown now.
   [[nodiscard]] record::Table CurrentTable() const;
@@ -53,12 +55,11 @@ class RecordPanel final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Changed();
   void AskAndSaveCsv();
   void AskAndPrint();
   void Predict(record::PanelPoint at);
 
-  record::LessonFollower follower_;
+  record::LessonFollower& follower_;
   RecordTableModel* model_;
   QTableView* table_;
   GraphWidget* graph_;
