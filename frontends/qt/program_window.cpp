@@ -101,10 +101,14 @@ void ProgramWindow::PlacePanel() {
   RecordPanel& panel = Panel();
   if (presenting_) {
     if (panel.parentWidget() != &view_) panel.setParent(&view_);
+    // A landscape screen gives it a tall strip at the side, a portrait one a wide strip below.
+    const QSize screen = ScreenOf(view_)->geometry().size();
+    panel.StackGraphBelowTable(screen.width() >= screen.height());
     view_.Dock(&panel);
     return;
   }
   view_.Dock(nullptr);
+  panel.StackGraphBelowTable(false);
   if (panel.parentWidget()) panel.setParent(nullptr, Qt::Window);
   panel.setAttribute(Qt::WA_ShowWithoutActivating);
   QWidget& shown = Shown();

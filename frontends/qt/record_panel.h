@@ -10,6 +10,7 @@
 #include "record/lesson_follower.h"
 #include "record/table.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QPrinter;
 class QPushButton;
@@ -47,6 +48,8 @@ class RecordPanel final : public QWidget {
   void PrintOn(QPrinter& printer) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
+  // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
+  void StackGraphBelowTable(bool stacked);
   // Runs when the panel is closed, by its 閉じる button or its window's close button.
   void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
@@ -58,6 +61,7 @@ class RecordPanel final : public QWidget {
   void AskAndSaveCsv();
   void AskAndPrint();
   void Predict(record::PanelPoint at);
+  void FitTableWidth();
 
   record::LessonFollower& follower_;
   RecordTableModel* model_;
@@ -68,7 +72,9 @@ class RecordPanel final : public QWidget {
   QCheckBox* ratio_;
   QPushButton* copy_;
   QPushButton* close_;
+  QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
   bool refreshPending_ = false;
+  bool stacked_ = false;
   std::function<void()> closed_;
 };
 
