@@ -2,7 +2,9 @@
 # Opens the lesson in its own Xvfb and saves a screenshot of the window's client area.
 # usage: scripts/screenshot.sh BINARY OUT.png [SCALE] [ACTIONS...]
 #   SCALE: QT_SCALE_FACTOR for the lesson (default 1)
-#   ACTIONS: "click X Y" (client pixels, logical), "sleep S", "key NAME", run in order before the shot
+#   ACTIONS: "click X Y" (client pixels, logical), "sleep S", "key NAME", run in order before the shot;
+#            "window TITLE": the window with that title (e.g. 表とグラフ after key F2) is the shot's, and later clicks
+#            land in it
 #   SCREEN (environment): the screen's size, default 2400x1600; after "key F11" the shot is the whole screen
 set -euo pipefail
 binary=$1 out=$2 scale=${3:-1}
@@ -26,6 +28,8 @@ while [[ $# -gt 0 ]]; do
              $((origin_y + $(awk "BEGIN{print int($3*$scale)}"))) sleep 0.05 click 1; shift 3 ;;
     sleep) sleep "$2"; shift 2 ;;
     key) xdotool key "$2"; [[ $2 == F11 ]] && win=root; shift 2 ;;
+    window) win=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -1)
+            eval "$(xdotool getwindowgeometry --shell "$win")"; origin_x=$X origin_y=$Y; shift 2 ;;
     *) echo "unknown action $1" >&2; exit 2 ;;
   esac
 done

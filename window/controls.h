@@ -33,12 +33,16 @@ class Control {
 
   // Who shows the control is no part of its value, so a shown control may be const.
   void SetChangeHandler(std::function<void()> handler) const { onChange_ = std::move(handler); }
+  // A second, independent listener for a companion that follows the lesson without showing the control.
+  void SetWatcher(std::function<void()> watcher) const { onWatch_ = std::move(watcher); }
   void NotifyChanged() const {
     if (onChange_) onChange_();
+    if (onWatch_) onWatch_();
   }
 
  private:
   mutable std::function<void()> onChange_;
+  mutable std::function<void()> onWatch_;
 };
 
 // One property of a control: a read gives exactly the value last set.

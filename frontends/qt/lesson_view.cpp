@@ -67,6 +67,7 @@ void LessonView::Release() {
   if (!Hosting()) return;
   hide();
   fullScreen_ = false;
+  PlaceCompanions();
   WatchFocus(false);
   proxy_->setWidget(nullptr);
   // Embedded, the lesson window's closing was the view's to handle; as a window of its own it ends the program again.
@@ -78,6 +79,7 @@ bool LessonView::Hosting() const { return proxy_->widget() != nullptr; }
 
 void LessonView::ShowReduced(qreal scale) {
   fullScreen_ = false;
+  PlaceCompanions();
   if (reducedGeometry_.isNull()) {
     const QRect area = ScreenOf(this)->availableGeometry();
     const QSize size(static_cast<int>(std::floor(lesson_.width() * scale)),
@@ -99,6 +101,55 @@ void LessonView::ShowFullScreen() {
   showFullScreen();
   // Without a window manager nothing would resize the window: it covers the screen itself.
   setGeometry(ScreenOf(this)->geometry());
+  PlaceCompanions();
+}
+
+void LessonView::Dock(QWidget* companion) {
+  if (docked_ == companion) return;
+  docked_ = companion;
+  PlaceCompanions();
+}
+
+void LessonView::SetLetterboxControl(QWidget* control) {
+  letterboxControl_ = control;
+  PlaceCompanions();
+}
+
+// Full screen only: the docked companion takes its share of the screen as viewport margins, so that the
+// lesson's fit and centring work in what is left; the letterbox control sits in the letterbox's lower right.
+void LessonView::PlaceCompanions() {
+  const bool docked = fullScreen_ && docked_;
+  QMargins margins;
+  if (docked) {
+    // Two fifths of the screen, no less than the companion needs, no more than half.
+    const QSize screen = size();
+    const QSize least = docked_->minimumSizeHint();
+    if (screen.width() >= screen.height()) {
+      margins.setRight(std::min(screen.width() / 2, std::max(least.width(), screen.width() * 2 / 5)));
+    } else {
+      margins.setBottom(std::min(screen.height() / 2, std::max(least.height(), screen.height() * 2 / 5)));
+    }
+  }
+  setViewportMargins(margins);
+  if (docked) {
+    docked_->setGeometry(margins.right() ? QRect(width() - margins.right(), 0, margins.right(), height())
+                                         : QRect(0, height() - margins.bottom(), width(), margins.bottom()));
+    docked_->show();
+    docked_->raise();
+  }
+  if (!letterboxControl_) return;
+  const QRectF drawn = viewportTransform().mapRect(QRectF(QPointF(0, 0), QSizeF(lesson_.size())));
+  const QSize need = letterboxControl_->sizeHint();
+  const int gap = 8;
+  const int right = static_cast<int>(std::floor(width() - drawn.right()));
+  const int below = static_cast<int>(std::floor(height() - drawn.bottom()));
+  const bool room = right >= need.width() + 2 * gap || below >= need.height() + 2 * gap;
+  const bool shown = fullScreen_ && !docked && room;
+  letterboxControl_->setVisible(shown);
+  if (shown) {
+    letterboxControl_->setGeometry(QRect(QPoint(width() - gap - need.width(), height() - gap - need.height()), need));
+    letterboxControl_->raise();
+  }
 }
 
 void LessonView::Focus(QWidget* control) {
@@ -150,6 +201,7 @@ void LessonView::UseScale(qreal scale) {
 void LessonView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   if (fullScreen_) UseScale(FitScale(sceneRect().size(), viewport()->size()));
+  PlaceCompanions();
 }
 
 // Closing the window is closing the lesson window: during a ride that ends the program.

@@ -34,6 +34,12 @@ class LessonView : public QGraphicsView {
   // What assistive technology hears of the scene here: the picture element's name and description.
   void DescribeScene(const QString& name, const QString& description);
   [[nodiscard]] LessonWindow& Lesson() const { return lesson_; }
+  // A companion shown beside the lesson while full screen: right of it on a landscape screen, below it on a
+  // portrait one; the lesson fits into the rest. None gives the lesson the whole screen again.
+  void Dock(QWidget* companion);
+  [[nodiscard]] QWidget* Docked() const { return docked_; }
+  // A small control drawn in the letterbox while full screen, where the letterbox has room for it.
+  void SetLetterboxControl(QWidget* control);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +49,7 @@ class LessonView : public QGraphicsView {
  private:
   void WatchFocus(bool watch);
   void UseScale(qreal scale);
+  void PlaceCompanions();
 
   LessonWindow& lesson_;
   QGraphicsScene scene_;
@@ -50,6 +57,8 @@ class LessonView : public QGraphicsView {
   bool fullScreen_ = false;
   qreal scale_ = 1.0;
   QRect reducedGeometry_;  // where the reduced window was, to return there
+  QWidget* docked_ = nullptr;
+  QWidget* letterboxControl_ = nullptr;
 };
 
 }  // namespace binding

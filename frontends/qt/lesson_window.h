@@ -56,6 +56,7 @@ class LessonWindow : public QWidget {
   // Makes the announcements instead of the window, for a host that shows the lesson elsewhere.
   void SetAnnounceHandler(std::function<void(const QString&)> handler) { announce_ = std::move(handler); }
   [[nodiscard]] QWidget* SceneElement() const { return scene_; }
+  [[nodiscard]] Form1& Form() const { return form_; }
   [[nodiscard]] QWidget* TimeDisplayElement() const { return timeDisplay_; }
   [[nodiscard]] QWidget* NoticeElement() const { return notice_; }
 

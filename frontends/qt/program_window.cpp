@@ -4,13 +4,16 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
 #include "frontends/qt/announce.h"
+#include "frontends/qt/beside.h"
 #include "frontends/qt/fit.h"
 #include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
+#include "frontends/qt/record_panel.h"
 
 namespace binding {
 
@@ -26,7 +29,11 @@ QScreen* ScreenOf(const QWidget& widget) {
 
 }  // namespace
 
-ProgramWindow::ProgramWindow(LessonWindow& lesson) : lesson_(lesson), view_(lesson) {
+ProgramWindow::ProgramWindow(LessonWindow& lesson)
+    : lesson_(lesson), view_(lesson), follower_(lesson.Form(), [this] {
+        if (panel_) panel_->FollowerChanged();
+      }),
+      letterboxControl_(new QPushButton(QStringLiteral("表とグラフ"), &view_)) {
   lesson_.setAccessibleDescription(kHowToPresent);
   view_.setAccessibleDescription(kHowToPresent);
   lesson_.SetDescribedHandler([this] { DescribeScene(); });
@@ -47,11 +54,83 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson) : lesson_(lesson), view_(less
   connect(leave_.get(), &QShortcut::activated, this, [this] {
     if (presenting_) TogglePresentation();
   });
+
+  // The companion: held by the lesson window too, so F2 works wherever the lesson's focus is, and from the panel.
+  panelKey_ = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F2), &lesson_);
+  panelKey_->setContext(Qt::ApplicationShortcut);
+  connect(panelKey_.get(), &QShortcut::activated, this, &ProgramWindow::TogglePanel);
+  // Clicked with the mouse only: the lesson's keyboard focus and tab order stay the lesson's own.
+  letterboxControl_->setFocusPolicy(Qt::NoFocus);
+  // Dim on the dark letterbox, so that it does not draw the class's eyes from the lesson; bright under the pointer.
+  letterboxControl_->setStyleSheet(QStringLiteral(
+      "QPushButton { color: #3c3c3c; background: #202020; border: 1px solid #3c3c3c; padding: 4px 10px; }"
+      "QPushButton:hover { color: #e0e0e0; background: #404040; border-color: #909090; }"));
+  letterboxControl_->hide();
+  connect(letterboxControl_, &QPushButton::clicked, this, &ProgramWindow::TogglePanel);
+  view_.SetLetterboxControl(letterboxControl_);
+}
+
+RecordPanel& ProgramWindow::Panel() {
+  if (!panel_) {
+    panel_ = std::make_unique<RecordPanel>(follower_);
+    // Closed from the panel itself: in presentation mode the lesson takes the whole screen again.
+    panel_->SetClosedHandler([this] { view_.Dock(nullptr); });
+  }
+  return *panel_;
 }
 
 ProgramWindow::~ProgramWindow() {
   lesson_.SetDescribedHandler({});
   lesson_.SetAnnounceHandler({});
+  view_.Dock(nullptr);
+  view_.SetLetterboxControl(nullptr);
+  if (panel_) {
+    panel_->SetClosedHandler({});
+    // Docked, the panel is the view's child: taken back first, so that only its owner deletes it.
+    panel_->setParent(nullptr);
+  }
+}
+
+bool ProgramWindow::PanelOpen() const { return panel_ && !panel_->isHidden(); }
+
+void ProgramWindow::TogglePanel() {
+  if (PanelOpen()) {
+    panel_->hide();
+    view_.Dock(nullptr);
+    return;
+  }
+  PlacePanel();
+}
+
+// Full screen, the panel is docked in the view and takes its share of the screen; otherwise a window of its own
+// beside the shown window, on that window's screen.
+void ProgramWindow::PlacePanel() {
+  RecordPanel& panel = Panel();
+  if (presenting_) {
+    if (panel.parentWidget() != &view_) panel.setParent(&view_);
+    // A landscape screen gives it a tall strip at the side, a portrait one a wide strip below.
+    const QSize screen = ScreenOf(view_)->geometry().size();
+    panel.StackGraphBelowTable(screen.width() >= screen.height());
+    view_.Dock(&panel);
+    return;
+  }
+  view_.Dock(nullptr);
+  panel.StackGraphBelowTable(false);
+  if (panel.parentWidget()) panel.setParent(nullptr, Qt::Window);
+  panel.setAttribute(Qt::WA_ShowWithoutActivating);
+  QWidget& shown = Shown();
+  const QRect area = ScreenOf(shown)->availableGeometry();
+  // The frame the window manager adds, as the lesson's window has it.
+  const QMargins frame(shown.geometry().left() - shown.frameGeometry().left(),
+                       shown.geometry().top() - shown.frameGeometry().top(),
+                       shown.frameGeometry().right() - shown.geometry().right(),
+                       shown.frameGeometry().bottom() - shown.geometry().bottom());
+  const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
+                       QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect outer = PlaceBeside(shown.frameGeometry(), wanted, area);
+  panel.resize(outer.size().shrunkBy(frame));
+  panel.move(outer.topLeft());
+  panel.show();
 }
 
 // The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit
@@ -81,9 +160,11 @@ void ProgramWindow::TogglePresentation() {
       view_.Host();
     }
     view_.ShowFullScreen();
+    if (PanelOpen()) PlacePanel();
     view_.Focus(focus);
   } else if (normalScale_ < 1.0) {
     view_.ShowReduced(normalScale_);
+    if (PanelOpen()) PlacePanel();
     view_.Focus(focus);
   } else {
     view_.Release();
@@ -93,6 +174,7 @@ void ProgramWindow::TogglePresentation() {
     lesson_.show();
     lesson_.activateWindow();
     if (focus) focus->setFocus(Qt::OtherFocusReason);
+    if (PanelOpen()) PlacePanel();
   }
 }
 

@@ -1,5 +1,7 @@
 // The program's window: the lesson window itself at its own size, the lesson view wherever the lesson is scaled
 // (reduced to fit a small screen, or presentation mode). F11 switches presentation mode on and off, Escape leaves it.
+// F2 opens and closes the companion 表とグラフ: a window beside the lesson, or its share of the screen in
+// presentation mode, where a small control in the letterbox opens it too.
 #pragma once
 
 #include <QObject>
@@ -7,12 +9,15 @@
 #include <memory>
 
 #include "frontends/qt/lesson_view.h"
+#include "record/lesson_follower.h"
 
+class QPushButton;
 class QShortcut;
 
 namespace binding {
 
 class LessonWindow;
+class RecordPanel;
 
 class ProgramWindow : public QObject {
  public:
@@ -29,14 +34,25 @@ class ProgramWindow : public QObject {
   // The window on the screen: the lesson window, or the view that hosts it.
   [[nodiscard]] QWidget& Shown();
   [[nodiscard]] LessonView& View() { return view_; }
+  // F2: the companion opened beside the lesson, or closed.
+  void TogglePanel();
+  [[nodiscard]] bool PanelOpen() const;
+  // Made at its first use: until then only the record follows the lesson.
+  [[nodiscard]] RecordPanel& Panel();
+  [[nodiscard]] QPushButton& LetterboxControl() { return *letterboxControl_; }
 
  private:
   void DescribeScene();
+  void PlacePanel();
 
   LessonWindow& lesson_;
   LessonView view_;
   std::unique_ptr<QShortcut> toggle_;
   std::unique_ptr<QShortcut> leave_;  // Escape, only in presentation mode
+  std::unique_ptr<QShortcut> panelKey_;  // F2
+  record::LessonFollower follower_;  // from before Load, so that the record has every ride
+  std::unique_ptr<RecordPanel> panel_;
+  QPushButton* letterboxControl_;  // the view's
   bool presenting_ = false;
   qreal normalScale_ = 1.0;  // below 1 where the screen is too small for the lesson
   QPoint normalPlace_;       // where the lesson window stood before presentation mode

@@ -1,0 +1,217 @@
+// The 表とグラフ window: Qt widgets over the core's record, table and graph.
+#include "frontends/qt/record_panel.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "frontends/qt/graph_painter.h"
+#include "frontends/qt/graph_widget.h"
+#include "frontends/qt/look.h"
+#include "frontends/qt/record_table_model.h"
+#include "record/graph.h"
+
+namespace binding {
+
+namespace {
+
+QFont PanelFont(float points) { return LayoutFont({points, false}); }
+
+}  // namespace
+
+RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
+    : QWidget(parent, Qt::Window), follower_(follower), model_(new RecordTableModel(this)),
+      table_(new QTableView), graph_(new GraphWidget), line_(new QCheckBox(QStringLiteral("直線"))),
+      formula_(new QCheckBox(QStringLiteral("式"))), ratio_(new QCheckBox(QStringLiteral("y ÷ x（比例定数）"))),
+      copy_(new QPushButton(QStringLiteral("表をコピー"))), close_(new QPushButton(QStringLiteral("閉じる"))) {
+  setWindowTitle(QStringLiteral("表とグラフ"));
+  setFont(PanelFont(10.5f));
+  // The lesson keeps the keyboard when the panel opens; closing the panel never ends the program.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  table_->setModel(model_);
+  table_->setAccessibleName(QStringLiteral("表"));
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+
+  graph_->SetClickHandler([this](record::PanelPoint at) { Predict(at); });
+  auto* hint = new QLabel(QStringLiteral("グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。"));
+  hint->setWordWrap(true);
+
+  auto* switches = new QHBoxLayout;
+  for (QCheckBox* box : {line_, formula_, ratio_}) {
+    switches->addWidget(box);
+    connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
+  }
+  switches->addStretch();
+
+  auto* save = new QPushButton(QStringLiteral("CSV で保存…"));
+  auto* print = new QPushButton(QStringLiteral("印刷…"));
+  connect(copy_, &QPushButton::clicked, this, [this] { CopyTable(); });
+  connect(save, &QPushButton::clicked, this, [this] { AskAndSaveCsv(); });
+  connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(); });
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {copy_, save, print}) buttons->addWidget(button);
+  buttons->addStretch();
+  buttons->addWidget(close_);
+
+  auto* graphColumn = new QVBoxLayout;
+  graphColumn->addWidget(graph_, 1);
+  graphColumn->addWidget(hint);
+  middle_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  middle_->addWidget(table_, 1);
+  middle_->addLayout(graphColumn, 2);
+
+  auto* whole = new QVBoxLayout(this);
+  whole->addLayout(switches);
+  whole->addLayout(middle_, 1);
+  whole->addLayout(buttons);
+  Refresh();
+}
+
+RecordPanel::~RecordPanel() = default;
+
+record::Table RecordPanel::CurrentTable() const {
+  return record::TableOf(follower_.Record(), follower_.Series(), ratio_->isChecked());
+}
+
+void RecordPanel::Refresh() {
+  refreshPending_ = false;
+  if (model_->SetTable(CurrentTable())) {
+    table_->resizeColumnsToContents();
+    FitTableWidth();
+  }
+  graph_->SetGraph(record::GraphOf(follower_.Record(), follower_.Series(),
+                                   {line_->isChecked(), formula_->isChecked()}));
+}
+
+// Called inside a ride's frame, while the lesson sets its controls: only note it, and draw once the lesson
+// lets events through. A hidden panel catches up when it is shown.
+void RecordPanel::FollowerChanged() {
+  if (!isVisible() || refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (refreshPending_) Refresh();
+  });
+}
+
+void RecordPanel::showEvent(QShowEvent* event) {
+  Refresh();
+  QWidget::showEvent(event);
+}
+
+void RecordPanel::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (closed_) closed_();
+}
+
+void RecordPanel::StackGraphBelowTable(bool stacked) {
+  stacked_ = stacked;
+  middle_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  FitTableWidth();
+}
+
+// Side by side, every column in view with room for the scroll bar: the window grows with the y ÷ x columns.
+// Stacked, the table has the panel's width and scrolls where that is narrower.
+void RecordPanel::FitTableWidth() {
+  const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                      table_->verticalScrollBar()->sizeHint().width();
+  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, columns));
+}
+
+void RecordPanel::Predict(record::PanelPoint at) {
+  if (const std::optional<std::int32_t> cm = record::CentimetresAt(graph_->Graph(), at)) {
+    if (follower_.Record().Predict(*cm)) Refresh();
+  }
+}
+
+void RecordPanel::CopyTable() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(record::TabSeparated(CurrentTable())));
+}
+
+bool RecordPanel::SaveCsv(const QString& path) const {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const std::string csv = record::CommaSeparated(CurrentTable());
+  return file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) && file.flush();
+}
+
+void RecordPanel::AskAndSaveCsv() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSV で保存"), QStringLiteral("表とグラフ.csv"),
+                                                    QStringLiteral("CSV (*.csv)"));
+  if (!path.isEmpty() && !SaveCsv(path)) {
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("ファイルに保存できませんでした。"));
+  }
+}
+
+void RecordPanel::AskAndPrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
+}
+
+// A4 upright: the title, the table in the upper part, the graph below, in millimetres of the page. Without the
+// full page, the painter's origin is already the printable area's top left.
+void RecordPanel::PrintOn(QPrinter& printer) const {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(false);
+  QPainter p(&printer);
+  const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+  const qreal mm = printer.resolution() / 25.4;
+
+  p.setFont(PanelFont(14.0f));
+  p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("表とグラフ"));
+
+  const record::Table t = CurrentTable();
+  p.setFont(PanelFont(8.0f));
+  const qreal top = 12 * mm;
+  const qreal headerHeight = 10 * mm;  // two lines, for the longer names
+  const qreal rowHeight = 5 * mm;
+  const qreal firstWidth = 25 * mm;
+  const std::size_t columns = t.header.size();
+  const qreal otherWidth =
+      columns > 1 ? std::min<qreal>(50 * mm, (page.width() - firstWidth) / static_cast<qreal>(columns - 1)) : 0;
+  const auto cellRect = [&](std::size_t row, std::size_t column) {
+    const qreal left = column == 0 ? 0 : firstWidth + otherWidth * static_cast<qreal>(column - 1);
+    const qreal y = row == 0 ? top : top + headerHeight + rowHeight * static_cast<qreal>(row - 1);
+    return QRectF(left, y, column == 0 ? firstWidth : otherWidth, row == 0 ? headerHeight : rowHeight);
+  };
+  p.setPen(QPen(Qt::black, 0.2 * mm));
+  for (std::size_t row = 0; row <= t.rows.size(); ++row) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      const QRectF cell = cellRect(row, column);
+      p.drawRect(cell);
+      const std::string& text = row == 0 ? t.header[column] : t.rows[row - 1][column];
+      const int align = row == 0 ? Qt::AlignHCenter | Qt::TextWordWrap : Qt::AlignRight;
+      p.drawText(cell.adjusted(1 * mm, 0, -1 * mm, 0), align | Qt::AlignVCenter, QString::fromStdString(text));
+    }
+  }
+  // Below the room a whole ride's 26 rows take, whatever the ride has reached.
+  const qreal graphTop = top + headerHeight + rowHeight * 26 + 6 * mm;
+  const record::Graph graph =
+      record::GraphOf(follower_.Record(), follower_.Series(), {line_->isChecked(), formula_->isChecked()});
+  PaintGraph(p, graph, QRectF(0, graphTop, page.width(), page.height() - graphTop));
+}
+
+}  // namespace binding

@@ -1,0 +1,81 @@
+// The companion window 表とグラフ: the ride's table in a real item view, its graph, the teacher's switches
+// (直線, 式, y ÷ x) and the ways out (copy, CSV, print). It shows a record that a LessonFollower keeps from the
+// program's start, and changes nothing in the lesson window.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "record/graph.h"
+#include "record/lesson_follower.h"
+#include "record/table.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QPrinter;
+class QPushButton;
+class QTableView;
+
+namespace binding {
+
+class GraphWidget;
+class RecordTableModel;
+
+class RecordPanel final : public QWidget {
+ public:
+  // The follower outlives the panel and passes its changes on to FollowerChanged.
+  explicit RecordPanel(record::LessonFollower& follower, QWidget* parent = nullptr);
+  ~RecordPanel() override;
+
+  [[nodiscard]] QTableView& TableView() const { return *table_; }
+  [[nodiscard]] GraphWidget& Graph() const { return *graph_; }
+  [[nodiscard]] QCheckBox& LineSwitch() const { return *line_; }
+  [[nodiscard]] QCheckBox& FormulaSwitch() const { return *formula_; }
+  [[nodiscard]] QCheckBox& RatioSwitch() const { return *ratio_; }
+  [[nodiscard]] QPushButton& CopyButton() const { return *copy_; }
+  [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
+  [[nodiscard]] const record::LessonFollower& Follower() const { return follower_; }
+  // The record or the ticked boxes changed: drawn again once the lesson lets events through.
+  void FollowerChanged();
+
+  // The table as shown now.
+  [[nodiscard]] record::Table CurrentTable() const;
+  // Tab-separated text on the clipboard.
+  void CopyTable();
+  // The CSV bytes into a file; false where it cannot be written.
+  bool SaveCsv(const QString& path) const;
+  // The table and the graph on one page of the printer.
+  void PrintOn(QPrinter& printer) const;
+  // Brings what the panel shows up to date with the record at once.
+  void Refresh();
+  // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
+  void StackGraphBelowTable(bool stacked);
+  // Runs when the panel is closed, by its 閉じる button or its window's close button.
+  void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void AskAndSaveCsv();
+  void AskAndPrint();
+  void Predict(record::PanelPoint at);
+  void FitTableWidth();
+
+  record::LessonFollower& follower_;
+  RecordTableModel* model_;
+  QTableView* table_;
+  GraphWidget* graph_;
+  QCheckBox* line_;
+  QCheckBox* formula_;
+  QCheckBox* ratio_;
+  QPushButton* copy_;
+  QPushButton* close_;
+  QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
+  bool refreshPending_ = false;
+  bool stacked_ = false;
+  std::function<void()> closed_;
+};
+
+}  // namespace binding
