@@ -53,8 +53,8 @@ export const scenarios = [
       console.log(`# ${page.engine}: " 0 " to " 25 " in ${ride.toFixed(0)} ms (the pace is measured by the benchmark)`);
       // The benchmark holds the exact pace (6.26 s); this bound only catches a ride that has lost it, as one whose
       // waits hand the thread to the browser far too often does (10.6 s). Chromium and Firefox keep the pace on a
-      // loaded machine (7.3 s at most with 14 of them riding at once); WebKit, which paints each frame in the
-      // page's own process, then took 11 to 13 s, so there the ride is only logged.
+      // loaded machine (7.3 s at most with 14 of them riding at once), but WebKit's ride then took 11 to 13 s,
+      // so there it is only logged.
       if (page.engine !== 'webkit') {
         assert.ok(ride < 1.5 * 6260, `the ride took ${ride.toFixed(0)} ms, more than 1.5 × its 6260 ms`);
       }
