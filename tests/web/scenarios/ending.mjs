@@ -40,11 +40,12 @@ const backAfterLeaving = {
     const dir = mkdtempSync(join(tmpdir(), 'away-'));
     try {
       const away = join(dir, 'away.html');
-      writeFileSync(away, '<!doctype html><title>away</title><p>another page');
+      // Another page, with a button that goes back as the browser's Back does (drivers' own Back differ).
+      writeFileSync(away, '<!doctype html><title>away</title>' +
+        '<button id=back onclick="history.back()" style="position:fixed;left:0;top:0;width:200px;height:100px">back</button>');
       await page.goto(pathToFileURL(away).href);
       assert.equal(await page.evaluate(() => document.title), 'away');
-      // Once this evaluation has answered: the page it runs in goes.
-      await page.evaluate(() => { setTimeout(() => history.back(), 0); return true; });
+      await press(page, 'back');
       await waitFor(page, (title) => document.title === title && document.documentElement.dataset.lesson === 'ready',
         30000, 'a working lesson after Back', TITLE);
     } finally {
