@@ -58,6 +58,21 @@ TEST_F(Input, TypedNumbersStayUntilTheResetWritesTheBox) {
   EXPECT_EQ(W(form.Text1[0])->text(), QStringLiteral("数Ｈ"));
 }
 
+// The ride moves a box the learner is typing in: the box is written again with the text it holds, and the
+// learner's cursor stays where it was.
+TEST_F(Input, MovingABoxLeavesTheLearnersCursorAlone) {
+  QLineEdit* box = W(form.Text1[0]);
+  box->setFocus();
+  QTest::keyClicks(box, "12");
+  box->setCursorPosition(1);
+  form.Text1[0].Top = 6000;
+  form.Text1[0].Left = 4500;
+  EXPECT_EQ(box->geometry().topLeft(), QPoint(300, 400));  // 15 twips a pixel: the move reached the widget
+  EXPECT_EQ(box->cursorPosition(), 1);
+  QTest::keyClicks(box, "5");
+  EXPECT_EQ(box->text(), QStringLiteral("数5Ｈ12"));
+}
+
 // A page pasted over and over: the box keeps a short line, keeps no record of the pastes, and still takes typing.
 TEST_F(Input, PastedPagesLeaveTheBoxBoundedAndTypable) {
   QLineEdit* box = W(form.Text1[0]);
@@ -151,6 +166,35 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStepwise, testing::Values(Qt::Key_Space, 
                          [](const testing::TestParamInfo<Qt::Key>& info) {
                            return info.param == Qt::Key_Space ? "Space" : "Enter";
                          });
+
+// A held Enter repeats its press while held, over several stops: 次 steps once for it, at the first press.
+TEST_F(KeyboardStepwise, AHeldEnterStepsOnce) {
+  QPushButton* next = W(form.Cmd次);
+  int repeats = 0;
+  std::string heldAt, releasedAt;
+  toolkit.onPass = [&] {
+    if (!next->isVisible() || !next->isEnabled()) return;
+    if (heldAt.empty()) {
+      heldAt = form.Label3.Caption.get();
+      QTest::keyPress(next, Qt::Key_Return);
+    } else if (repeats < 6) {
+      ++repeats;
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep=*/true);
+      QApplication::sendEvent(next, &repeat);
+    } else {
+      if (releasedAt.empty()) {
+        releasedAt = form.Label3.Caption.get();
+        QTest::keyRelease(next, Qt::Key_Return);
+      }
+      next->click();  // on to the end of the ride
+    }
+  };
+  TabTo(W(form.Cmd順次));
+  Press(Qt::Key_Space);
+  EXPECT_EQ(heldAt, " 1 ");
+  EXPECT_EQ(releasedAt, " 2 ") << "the repeats of a held Enter stepped the ride on";
+  EXPECT_EQ(form.Label3.Caption.get(), " 25 ");
+}
 
 // A learner who moves the focus away during a stop keeps it there: 次 takes the focus only when it was parked.
 TEST_F(KeyboardStepwise, NextLeavesAFocusTheLearnerMovedAlone) {

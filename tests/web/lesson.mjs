@@ -76,6 +76,17 @@ export function readState(page) {
   });
 }
 
+// The name a screen reader gives an element: the texts it is labelled by, its label, or else its text.
+export function accessibleName(page, id) {
+  return page.evaluate((id) => {
+    const el = document.getElementById(id);
+    if (!el) return null;
+    const by = (el.getAttribute('aria-labelledby') || '').split(/\s+/).filter(Boolean);
+    if (by.length) return by.map((ref) => document.getElementById(ref)?.textContent || '').join(' ').trim();
+    return (el.getAttribute('aria-label') || el.textContent).trim();
+  }, id);
+}
+
 // The centre of a control in viewport pixels (after the stage's scaling).
 export async function centreOf(page, id) {
   const centre = await page.evaluate((id) => {

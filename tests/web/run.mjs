@@ -54,7 +54,8 @@ async function contextFor(scenario, t) {
 before(async () => { shared = await launch(engine, WINDOW); });
 after(async () => { await shared?.close(); });
 
-for (const scenario of scenarios) {
+// A scenario that needs what only some drivers can do names those engines.
+for (const scenario of scenarios.filter((s) => !s.engines || s.engines.includes(engine))) {
   test(`${engine}: ${scenario.name}`, { timeout: scenario.timeout || 90000 }, async (t) => {
     const ctx = await contextFor(scenario, t);
     try {

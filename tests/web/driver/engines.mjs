@@ -73,6 +73,15 @@ class PuppeteerPage {
     await withDeadline(this.page.keyboard.press(name === 'Space' ? ' ' : name), 30000, `key ${name}`);
   }
 
+  // A key held down: its press, then as many repeats as a held key sends, then its release.
+  async holdKey(name, repeats) {
+    const key = name === 'Space' ? ' ' : name;
+    await withDeadline((async () => {
+      for (let i = 0; i <= repeats; i++) await this.page.keyboard.down(key);  // again while down: a repeat
+      await this.page.keyboard.up(key);
+    })(), 30000, `held key ${name}`);
+  }
+
   async screenshot() {
     return Buffer.from(await withDeadline(this.page.screenshot({ type: 'png' }), 30000, 'screenshot'));
   }

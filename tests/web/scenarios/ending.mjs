@@ -3,8 +3,6 @@
 import assert from 'node:assert/strict';
 import { readState, press, waitFor, rideAtLeast, startRecording, recording, sleep, TITLE } from '../lesson.mjs';
 
-const closedPage = (error) => /closed|target|no such window|session|detached|context/i.test(String(error));
-
 const CASES = [
   { kind: 'at rest', begin: async () => {} },
   {
@@ -34,14 +32,9 @@ export const scenarios = CASES.map(({ kind, begin, watchMs = 1500 }) => ({
     await begin(page);
     await startRecording(page);
     await press(page, 'Cmd終了');
-    let ended;
-    try {
-      ended = await waitFor(page, () => document.documentElement.dataset.lesson === 'ended', 3000, 'data-lesson "ended"');
-    } catch (error) {
-      if (closedPage(error)) return; // the page closed itself: nothing of the lesson can run any more
-      throw error;
-    }
-    assert.ok(ended);
+    // In every engine here the lesson is not the first page of its tab, so the browser refuses the lesson's own
+    // closing of the tab and the closing screen is there to check; a tab that closed after all fails here.
+    await waitFor(page, () => document.documentElement.dataset.lesson === 'ended', 3000, 'data-lesson "ended"');
     const first = await recording(page);
     await sleep(watchMs);
     const later = await recording(page);

@@ -5,8 +5,8 @@ import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { readState, waitFor, startRecording, recording, sleep } from '../lesson.mjs';
-import { TAB_ORDER } from '../geometry.mjs';
+import { readState, waitFor, startRecording, recording, sleep, stageShot } from '../lesson.mjs';
+import { TAB_ORDER, BOX, BACKGROUND_FEATURES } from '../geometry.mjs';
 import { seconds } from './rides.mjs';
 
 const focused = (page) => page.evaluate(() => (document.activeElement ? document.activeElement.id : null));
@@ -69,6 +69,33 @@ const CONTINUOUS = ['Enter', 'Space'].map((key) => ({
   },
 }));
 
+// A stepwise ride started from the keyboard, at its first stop with the focus on 次.
+async function firstStopByKeyboard(ctx) {
+  const { page, open } = ctx;
+  await requireKeyPresses(ctx);
+  await open();
+  await tabTo(page, 'Cmd順次');
+  await page.key('Space');
+  await waitFor(page, stoppedAt, 10000, 'the first stop', ' 1 ');
+  assert.equal(await focused(page), 'Cmd次');
+}
+
+// In the page: the ride stands at this second and waits for 次.
+const stoppedAt = (text) => document.getElementById('Label3').textContent === text &&
+  !document.getElementById('Cmd次').hidden && !document.getElementById('Cmd次').disabled;
+
+// Pixels of a place in the stage that differ between two screenshots of it.
+function changedPixels(a, b, [x, y, w, h]) {
+  let changed = 0;
+  for (let j = y; j < y + h; j++) {
+    for (let i = x; i < x + w; i++) {
+      const p = (j * a.width + i) * 4, q = (j * b.width + i) * 4;
+      if (Math.abs(a.data[p] - b.data[q]) + Math.abs(a.data[p + 1] - b.data[q + 1]) + Math.abs(a.data[p + 2] - b.data[q + 2]) > 30) changed++;
+    }
+  }
+  return changed;
+}
+
 export const scenarios = [
   {
     name: "Tab follows the layout's tab order",
@@ -83,7 +110,61 @@ export const scenarios = [
       assert.deepEqual(seen, TAB_ORDER);
     },
   },
+  {
+    name: 'the focus is drawn once Tab has moved it, not before',
+    // WebKit's window under its driver never has the system focus (document.hasFocus() is false there), so
+    // it draws no focus at all.
+    engines: ['chromium', 'firefox'],
+    async run({ page, open }) {
+      await open();
+      assert.equal(await focused(page), 'Cmdスタート');
+      const before = (await stageShot(page)).image;
+      await page.key('Tab');
+      assert.equal(await focused(page), 'Cmd終了');
+      const after = (await stageShot(page)).image;
+      // 終了 is drawn as before, with the focus drawn inside its face.
+      const ring = changedPixels(before, after, BOX.exit);
+      assert.ok(ring >= 60, `no focus drawn on 終了 after Tab: ${ring} of its pixels changed`);
+      // Focused at the start, before any key, スタート showed no focus: it looked as it does without it.
+      const start = changedPixels(before, after, BOX.start);
+      assert.ok(start <= 5, `スタート showed the focus before the keyboard was used: ${start} of its pixels changed`);
+    },
+  },
   ...CONTINUOUS,
+  {
+    name: 'a held Enter on 次 steps the ride once',
+    // Only these drivers hold a key down; WebKit's bridge presses and releases at once.
+    engines: ['chromium', 'firefox'],
+    async run(ctx) {
+      const { page } = ctx;
+      await firstStopByKeyboard(ctx);
+      await startRecording(page);
+      await page.holdKey('Enter', 8);
+      await waitFor(page, () => document.getElementById('Label3').textContent !== ' 1 ', 10000, 'the step after second 1');
+      // Repeats still on their way would step it on within this time.
+      await sleep(600);
+      assert.deepEqual((await recording(page)).label, [' 1 ', ' 2 '], 'a held Enter steps once, its repeats not at all');
+      await page.key('Enter');
+      await waitFor(page, stoppedAt, 10000, 'the stop at second 3 after the next press', ' 3 ');
+    },
+  },
+  {
+    name: 'clicks on the picture during a stepwise ride leave the focus on 次',
+    async run(ctx) {
+      const { page } = ctx;
+      await firstStopByKeyboard(ctx);
+      const stage = await page.evaluate(() => {
+        const r = document.getElementById('lesson').getBoundingClientRect();
+        return [r.left, r.top];
+      });
+      for (const { name, box: [x, y, w, h] } of BACKGROUND_FEATURES.filter((f) => ['sky', 'incline'].includes(f.name))) {
+        await page.click(stage[0] + x + w / 2, stage[1] + y + h / 2);
+        assert.equal(await focused(page), 'Cmd次', `a click on the ${name} took the focus off 次`);
+      }
+      await page.key('Enter');
+      await waitFor(page, stoppedAt, 10000, 'the stop at second 2 after Enter', ' 2 ');
+    },
+  },
   {
     name: 'a stepwise ride started from the keyboard is stepped by Space and Enter',
     timeout: 90000,

@@ -1,7 +1,7 @@
 // The lesson at rest: its title, its controls' states and the scene's pixels against the desktop window's.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { readState, press, waitFor, stageShot, TITLE } from '../lesson.mjs';
+import { readState, press, waitFor, stageShot, accessibleName, TITLE } from '../lesson.mjs';
 import { readPng, readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
 import { BOX, REST_BARS, BACKGROUND_FEATURES } from '../geometry.mjs';
 
@@ -65,7 +65,9 @@ export const scenarios = [
       assert.ok(scene, '#scene exists');
       assert.equal(scene.role, 'img');
       assert.equal(scene.name, 'エスカレーターの図');
-      assert.ok(scene.description.length > 0, 'the scene has a description');
+      assert.equal(scene.description, '人はエスカレーターの下の乗り口に立っています。時間の表示は空です。線は選ばれていません。',
+        'the scene at rest as a screen reader describes it');
+      assert.equal(await accessibleName(page, 'Label3'), '時間の表示は空です', "the empty time display's name");
     },
   },
   {

@@ -2,7 +2,7 @@
 // and the ride after the re-arm.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { readState, press, waitFor, rideAtLeast, stageShot, startRecording, recording } from '../lesson.mjs';
+import { readState, press, waitFor, rideAtLeast, stageShot, startRecording, recording, accessibleName } from '../lesson.mjs';
 import { readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
 import { BOX, REST_BARS } from '../geometry.mjs';
 
@@ -51,8 +51,16 @@ export const scenarios = [
       assert.deepEqual(rec.label, ['', ...seconds(0, 25)], 'the time display counts from " 0 " to " 25 "');
       const ride = rec.times[rec.times.length - 1] - rec.times[1];
       console.log(`# ${page.engine}: " 0 " to " 25 " in ${ride.toFixed(0)} ms (the pace is measured by the benchmark)`);
+      // The benchmark holds the exact pace (6.26 s); this bound only catches a ride that has lost it, as one whose
+      // waits hand the thread to the browser far too often does (10.6 s). Chromium and Firefox keep the pace on a
+      // loaded machine (7.3 s at most with 14 of them riding at once), but WebKit's ride then took 11 to 13 s,
+      // so there it is only logged.
+      if (page.engine !== 'webkit') {
+        assert.ok(ride < 1.5 * 6260, `the ride took ${ride.toFixed(0)} ms, more than 1.5 × its 6260 ms`);
+      }
       const after = await readState(page);
       expectFinished(after);
+      assert.equal(await accessibleName(page, 'Label3'), '時間 25 秒', "the time display's name for a screen reader");
       const { image } = await stageShot(page);
       keep('continuous-end', image);
       expectRiderAtEnd(image, repo);
@@ -92,6 +100,7 @@ export const scenarios = [
           return document.getElementById('Label3').textContent === text && !next.hidden && !next.disabled;
         }, 10000, `second ${n} shown and 次 enabled`, ` ${n} `);
         if (n === 1) {
+          assert.equal(await accessibleName(page, 'Label3'), '時間 1 秒', "the time display's name at the first stop");
           const s = await readState(page);
           assert.equal(s.buttons['Cmdスタート'].disabled, true);
           assert.equal(s.buttons['Cmd順次'].disabled, true);

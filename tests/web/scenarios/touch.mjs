@@ -11,7 +11,10 @@ async function tap(page, id) {
 export const scenarios = [
   {
     name: 'a tap acts as a click on the boxes, the stepwise start and 次',
-    async run({ page, open, engine, skip }) {
+    // WebKitGTK's WebDriver hands a touch pointer to the page as a mouse, so there a tap is only the click that
+    // the other scenarios make; WebKit has no touch test.
+    engines: ['chromium', 'firefox'],
+    async run({ page, open }) {
       await open();
       await page.evaluate(() => {
         window.__pointers = [];
@@ -20,10 +23,7 @@ export const scenarios = [
       await tap(page, 'Check_2');
       await waitFor(page, () => document.getElementById('Check_2').checked, 5000, 'H ticked by a tap');
       const pointers = await page.evaluate(() => window.__pointers);
-      if (!pointers.includes('touch')) {
-        // WebKitGTK's WebDriver hands a touch pointer to the page as a mouse; the tap is then only a click.
-        return skip(`${engine}'s driver delivers the tap as ${pointers.join(', ') || 'nothing'}, not as a touch`);
-      }
+      assert.ok(pointers.includes('touch'), `the tap reached the page as ${pointers.join(', ') || 'nothing'}, not as a touch`);
       // W is of another pair: the lesson, not the page, unticks H, so the tap reached the lesson.
       await tap(page, 'Check_0');
       await waitFor(page, () => document.getElementById('Check_0').checked && !document.getElementById('Check_2').checked,

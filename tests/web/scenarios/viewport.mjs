@@ -2,8 +2,8 @@
 // of device pixel ratio 2, or enlarged to twice its size, where the 2× pictures must be used and text drawn that big.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { waitFor, afterPaint, stageShot, sleep } from '../lesson.mjs';
-import { readJpeg, crop, enlarge, difference, nearestDifference, steepness } from '../driver/picture.mjs';
+import { waitFor, afterPaint, stageShot, sleep, press } from '../lesson.mjs';
+import { readJpeg, crop, enlarge, difference, nearestDifference, steepness, COLOURS } from '../driver/picture.mjs';
 import { BOX, BACKGROUND_FEATURES } from '../geometry.mjs';
 
 
@@ -122,8 +122,57 @@ const picturesAt = ({ width, height, twice }) => ({
   },
 });
 
+// The places of an image's line pixels (the three lines' colours), as [x, y].
+function linePlaces(image) {
+  const line = COLOURS.line;
+  const places = [];
+  for (let y = 0; y < image.height; y++) {
+    for (let x = 0; x < image.width; x++) {
+      const p = (y * image.width + x) * 4;
+      if (line(image.data[p], image.data[p + 1], image.data[p + 2])) places.push([x, y]);
+    }
+  }
+  return places;
+}
+
+// The lines drawn on a stage enlarged by a scale that is not a whole number, as a maximised browser enlarges it:
+// each lies where it lies at scale 1, enlarged with the stage, give or take a device pixel.
+const LINE_SCALE = { width: 1200, height: 719, scale: 1.5 };
+
+const linesEnlarged = {
+  name: `a moved line at its place on the stage enlarged ${LINE_SCALE.scale} times`,
+  async run({ page, open, keep }) {
+    await open();
+    await press(page, 'Check_3');
+    await waitFor(page, () => document.getElementById('Check_3').checked, 5000, '-H ticked');
+    await press(page, 'Cmd順次');
+    // From the first stop on the height still to climb stands beside the rider, away from its rest place.
+    await waitFor(page, () => document.getElementById('Label3').textContent === ' 1 ' &&
+      !document.getElementById('Cmd次').disabled, 10000, 'the first stop');
+    const { image: atScale1 } = await stageShot(page);
+    const { width, height, scale } = LINE_SCALE;
+    await page.setViewport({ width, height, dpr: 1 });
+    await waitFor(page, (w) => innerWidth === w, 10000, 'the new viewport', width);
+    const { image } = await stageShot(page);
+    keep('line-enlarged', image);
+    const before = linePlaces(atScale1);
+    const moved = before.filter(([, y]) => y < 420);  // above the ground band, where the rest places are
+    assert.ok(moved.length >= 30, `the -H line has left its rest place at scale 1 (${moved.length} pixels above the band)`);
+    const onLine = new Set(before.map(([x, y]) => y * atScale1.width + x));
+    const near = (x, y) => [-1, 0, 1].some((dy) => [-1, 0, 1].some((dx) => onLine.has((y + dy) * atScale1.width + x + dx)));
+    const after = linePlaces(image);
+    const astray = after.filter(([x, y]) => !near(Math.floor(x / scale), Math.floor(y / scale)));
+    assert.ok(astray.length <= after.length / 50,
+      `${astray.length} of ${after.length} line pixels lie where no line is at scale 1 (the first at ${astray[0]})`);
+    const ratio = after.length / (before.length * scale * scale);
+    assert.ok(ratio > 0.75 && ratio < 1.33,
+      `the lines cover ${after.length} device pixels, ${ratio.toFixed(2)} of ${scale}² times the ${before.length} at scale 1`);
+  },
+};
+
 export const scenarios = [
   ...SIZES.map(fitted),
+  linesEnlarged,
   ...PICTURE_RATIOS.map(picturesAt),
   {
     name: 'sharp at device pixel ratio 2',
