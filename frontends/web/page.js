@@ -61,7 +61,9 @@ const Page = (() => {
   }
 
   // A wide line with flat ends filled without smoothing, as the desktop's aliased painter fills it: a
-  // device pixel is set when its centre lies inside the band, spans rounded half up at both ends.
+  // device pixel is set when its centre lies inside the band, where a centre exactly on the band's edge
+  // counts on the bottom and right edges and not on the top and left ones (rows and columns alike), so
+  // that a band 5 pixels wide with its edges on pixel centres still covers 5 rows.
   function fillLine(ctx, line) {
     const x1 = line.x1 * ratio, y1 = line.y1 * ratio, x2 = line.x2 * ratio, y2 = line.y2 * ratio;
     const length = Math.hypot(x2 - x1, y2 - y1);
@@ -78,7 +80,7 @@ const Page = (() => {
       let left = Infinity, right = -Infinity;
       for (let i = 0; i < 4; i++) {
         const [ax, ay] = pts[i], [bx, by] = pts[(i + 1) % 4];
-        if ((ay <= cy && cy < by) || (by <= cy && cy < ay)) {
+        if ((ay < cy && cy <= by) || (by < cy && cy <= ay)) {
           const x = ax + ((cy - ay) * (bx - ax)) / (by - ay);
           left = Math.min(left, x);
           right = Math.max(right, x);
