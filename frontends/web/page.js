@@ -180,7 +180,7 @@ const Page = (() => {
     // A lesson that fails before it is ready did not come whole out of its file.
     if (kind === 'stopped' && !ready) {
       stop();
-      Boot.damaged();
+      root.dataset.lesson = 'damaged';
       return;
     }
     stop();
