@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { readState, press, waitFor, lessonUrl, TITLE } from '../lesson.mjs';
+import { readState, press, waitFor, lessonUrl, afterPaint, TITLE } from '../lesson.mjs';
 import { decodePng, COLOURS } from '../driver/picture.mjs';
 import { serve } from '../serve.mjs';
 
@@ -47,6 +47,8 @@ async function expectMessage(page, what) {
   assert.ok(seen.text.includes(DAMAGED_EN), `the English message under it (${what})`);
   assert.ok(seen.covers && seen.display !== 'none', `the message covers the window (${what})`);
   assert.equal(seen.stage, false, `no stage is shown (${what})`);
+  // What the page holds must have been painted: under load an engine's screenshot can lag a frame behind.
+  await waitFor(page, afterPaint, 5000, 'a paint before the screenshot');
   const shot = decodePng(await page.screenshot());
   let white = 0, dark = 0;
   for (let p = 0; p < shot.width * shot.height; p++) {

@@ -52,22 +52,32 @@ function differing(a, b) {
   return { n, at };
 }
 
+// The picture at the window's own size, and enlarged in a larger browser window, where the stage is scaled and
+// its 2x pictures are shown: both from the start.
+const VIEWPORTS = [
+  { name: "at the window's size", viewport: { width: 800, height: 479 } },
+  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 } },
+];
+
 export const scenarios = [
-  {
-    name: 'the picture at rest before the lesson has started equals the one after',
+  ...VIEWPORTS.map(({ name, viewport }) => ({
+    name: `the picture at rest before the lesson has started equals the one after, ${name}`,
     async run({ page, file, keep }) {
       const held = heldCopy(file);
       try {
+        await page.setViewport({ ...viewport, dpr: 1 });
         await openHeld(page, held.path);
         const before = await stageShot(page);
-        keep('before-start', before.image);
-        for (const { box, colour } of REST_BARS) {
-          assert.equal(countColour(before.image, box, colour), box[2] * box[3], `the ${colour} line at rest before the start`);
+        keep(`before-start-${viewport.width}`, before.image);
+        if (viewport.width === 800) {
+          for (const { box, colour } of REST_BARS) {
+            assert.equal(countColour(before.image, box, colour), box[2] * box[3], `the ${colour} line at rest before the start`);
+          }
         }
         await startCode(page);
         await ready(page);
         const after = await stageShot(page);
-        keep('after-start', after.image);
+        keep(`after-start-${viewport.width}`, after.image);
         assert.deepEqual(before.geometry, after.geometry, 'the stage in the same place');
         const off = differing(before.image, after.image);
         assert.equal(off.n, 0, `${off.n} pixels differ, first at ${off.at.join(' ')}`);
@@ -77,7 +87,7 @@ export const scenarios = [
         held.remove();
       }
     },
-  },
+  })),
   {
     name: 'a click before the lesson is ready is held and taken once it is; typing is not taken',
     async run({ page, file }) {
