@@ -28,6 +28,9 @@ const Page = (() => {
 
   const rgb = (c) => `rgb(${c & 0xff},${(c >> 8) & 0xff},${(c >> 16) & 0xff})`;  // &H00BBGGRR&
   const never = () => new Promise(() => {});
+  // A canvas drawn in memory, not by the graphics card: WebKit gives an accelerated canvas a layer of its own,
+  // and with it the scaled stage, whose layer it then paints at window size and stretches. The first call decides.
+  const drawnInMemory = (canvas) => canvas.getContext('2d', {willReadFrequently: true});
 
   // The stage at rest from the markup: its pictures (whose 1x sources the file holds only there), its lines
   // and the ratio for the 2x pictures, as the lesson set them when the markup was written.
@@ -42,7 +45,10 @@ const Page = (() => {
   for (const img of scene.querySelectorAll('img.rider')) images[Number(img.id.replace('hito_', ''))] = img;
   if (stage.dataset.twiceAbove) twiceAbove = Number(stage.dataset.twiceAbove);
   linesCanvas = scene.querySelector('canvas.lines');
-  if (linesCanvas && linesCanvas.dataset.lines) lines.push(...JSON.parse(linesCanvas.dataset.lines));
+  if (linesCanvas) {
+    drawnInMemory(linesCanvas);
+    if (linesCanvas.dataset.lines) lines.push(...JSON.parse(linesCanvas.dataset.lines));
+  }
   // Until the lesson is ready its controls do nothing: a click on a button or a box is held and given to the
   // lesson once it is ready, in order, as the desktop's queue would; typing into a number box is not taken.
   let ready = false;
@@ -205,8 +211,10 @@ const Page = (() => {
     root.dataset.lesson = 'ended';
   }
 
+  // Before the lesson is ready: a click on a button or a box (by mouse, touch or key) is held; typing is refused.
   stage.addEventListener('click', (e) => {
-    if (ready || !(e.target instanceof HTMLButtonElement || e.target instanceof HTMLInputElement)) return;
+    const control = e.target instanceof HTMLButtonElement || (e.target instanceof HTMLInputElement && e.target.type === 'checkbox');
+    if (ready || !control) return;
     e.preventDefault();  // a box is not ticked yet: it is ticked when the lesson takes the click
     e.stopImmediatePropagation();
     if (!ended) held.push(e.target);
@@ -269,9 +277,7 @@ const Page = (() => {
       if (!linesCanvas || scene.lastElementChild !== linesCanvas) {
         linesCanvas = document.createElement('canvas');
         linesCanvas.className = 'lines';
-        // A canvas drawn in memory, not by the graphics card: WebKit gives an accelerated canvas a layer of
-        // its own, and with it the scaled stage, whose layer it then paints at window size and stretches.
-        linesCanvas.getContext('2d', {willReadFrequently: true});
+        drawnInMemory(linesCanvas);
         scene.append(linesCanvas);
       }
       lines.push({index, colour: rgb(colour), width, x1: 0, y1: 0, x2: 0, y2: 0});
