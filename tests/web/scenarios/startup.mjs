@@ -36,16 +36,17 @@ const startCode = (page) => page.evaluate(() => {
 
 const ready = (page) => waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'data-lesson "ready"');
 
-// Pixels that differ between two pictures of the same size, with the first few of them.
-function differing(a, b) {
+// Pixels that differ by more than tolerance in a channel between two pictures, within the first width x height,
+// with the first few of them.
+function differing(a, b, width, height, tolerance) {
   const at = [];
   let n = 0;
-  for (let p = 0; p < a.width * a.height; p++) {
-    for (let c = 0; c < 3; c++) {
-      if (a.data[p * 4 + c] !== b.data[p * 4 + c]) {
-        if (at.length < 5) at.push(`${p % a.width},${Math.floor(p / a.width)}`);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const o = (y * a.width + x) * 4;
+      if ([0, 1, 2].some((c) => Math.abs(a.data[o + c] - b.data[o + c]) > tolerance)) {
+        if (at.length < 5) at.push(`${x},${y}`);
         n++;
-        break;
       }
     }
   }
@@ -79,7 +80,14 @@ export const scenarios = [
         const after = await stageShot(page);
         keep(`after-start-${viewport.width}`, after.image);
         assert.deepEqual(before.geometry, after.geometry, 'the stage in the same place');
-        const off = differing(before.image, after.image);
+        // At scale 1 every pixel is the same. Enlarged, edges fall between device pixels and are blended, and WebKit
+        // blends them one step differently from one paint to the next, the stage's last, partly covered row even
+        // with the letterbox: the whole device pixels are compared, one step apart at most.
+        const scaled = viewport.width !== 800;
+        const { width, height } = after.geometry;
+        const k = after.k;
+        const off = differing(before.image, after.image, scaled ? Math.floor(width * k) : before.image.width,
+          scaled ? Math.floor(height * k) : before.image.height, scaled ? 1 : 0);
         assert.equal(off.n, 0, `${off.n} pixels differ, first at ${off.at.join(' ')}`);
         const s = await readState(page);
         assert.equal(s.focus, 'Cmdスタート', 'スタート has the focus once ready');
