@@ -16,7 +16,6 @@ const REFLECTED = [
   ['height', 'height', 'number'], ['value', 'value', 'string'],
 ];
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
-const camel = (name) => name.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
 const escapeText = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 const escapeAttribute = (s) => escapeText(s).replace(/"/g, '&quot;');
 
@@ -66,11 +65,9 @@ class Element {
     this.attributes.set(name, String(value));
   }
   removeAttribute(name) { this.attributes.delete(name); }
-  hasAttribute(name) { return this.attributes.has(name); }
 
   get children() { return this.childNodes.filter((n) => n instanceof Element); }
   get lastElementChild() { const c = this.children; return c.length ? c[c.length - 1] : null; }
-  get firstElementChild() { return this.children[0] ?? null; }
   get parentElement() { return this.parentNode instanceof Element ? this.parentNode : null; }
   append(...nodes) {
     for (const node of nodes) {
@@ -109,15 +106,11 @@ class Element {
     const [tag, cls] = selector.split('.');
     return [...this.walk()].filter((e) => (!tag || e.tagName === tag.toUpperCase()) && (!cls || e.classList.contains(cls)));
   }
-  get labels() { return []; }
 
   addEventListener() {}
-  removeEventListener() {}
   focus() { this.ownerDocument.activeElement = this; }
-  blur() { if (this.ownerDocument.activeElement === this) this.ownerDocument.activeElement = this.ownerDocument.body; }
   decode() { return Promise.resolve(); }
   getContext() { return new Context(); }
-  getClientRects() { return this.hidden ? [] : [{}]; }
 
   serialize(skipStyle = []) {
     const tag = this.tagName.toLowerCase();
