@@ -86,10 +86,11 @@ async function processorTime(engine, rootPid, seconds) {
 
 // --- Load to the picture at rest painted ----------------------------------------------------------------------
 // The same probe in the lesson and in its floor, right after the stage's markup: the time, from navigation start,
-// of the second frame after the stage's shown pictures are decoded, that is once the first with them is painted.
+// of the first frame after the stage's shown pictures are decoded, the one that paints them. (The frame after it
+// would also count whatever the page does once it has painted, such as the lesson starting.)
 const PROBE = '<script>(() => { const shown = [...document.querySelectorAll("#lesson img")].filter((i) => !i.hidden); ' +
-  'Promise.all(shown.map((i) => i.decode().catch(() => {}))).then(() => requestAnimationFrame(() => ' +
-  'requestAnimationFrame(() => { window.__atRestPainted = performance.now(); }))); })();</script>';
+  'Promise.all(shown.map((i) => i.decode().catch(() => {}))).then(() => requestAnimationFrame(() => { ' +
+  'window.__atRestPainted = performance.now(); })); })();</script>';
 // The lesson with the probe, and the floor: the same file with its scripts taken out, so the same elements, styles
 // and pictures and nothing else (the lines, which the page's script draws, are missing there).
 function loadPages(dir) {
@@ -238,7 +239,7 @@ function section(results) {
   }
   lines.push('', '### Load and memory', '');
   lines.push(`Load, median of ${LOADS} loads from navigation start: to the picture at rest painted, which the file's markup`);
-  lines.push('shows before the lesson\'s code has started (the second frame after its shown pictures are decoded, by the same probe');
+  lines.push('shows before the lesson\'s code has started (the first frame after its shown pictures are decoded, by the same probe');
   lines.push('in both pages), beside the same for the floor, a static page with the same elements (the file without its scripts);');
   lines.push('and to `data-lesson` "ready", the lesson started and answering, read by polling the page every 10 ms (so late by up');
   lines.push('to one poll). Target: the picture at rest at most 1.2 x the floor. Memory: proportional set size (PSS) of all');
