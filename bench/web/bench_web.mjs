@@ -1,8 +1,10 @@
 // Measures the lesson page in each engine: the continuous ride's pace (several rides, median), what a frame
-// costs, the file's size, load to the first painted scene, and memory. Prints the "In the browser" section of
+// costs, the file's size, load to the picture at rest painted (against a static page with the same elements)
+// and to ready, and memory. Prints the "In the browser" section of
 // docs/benchmarks.md; with --update FILE it replaces that section in FILE (or appends it).
 // Usage: node bench/web/bench_web.mjs [--update docs/benchmarks.md] [PAGE]   (RIDES=n, LOADS=n, ENGINES=a,b)
-import { readFileSync, writeFileSync, statSync, readdirSync, existsSync } from 'node:fs';
+import { readFileSync, writeFileSync, statSync, readdirSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { resolve, join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
@@ -82,6 +84,30 @@ async function processorTime(engine, rootPid, seconds) {
   return { treeMs: (ticks(pids) - before[0]) * TICK_MS, contentMs: (ticks(content) - before[1]) * TICK_MS };
 }
 
+// --- Load to the picture at rest painted ----------------------------------------------------------------------
+// The same probe in the lesson and in its floor, right after the stage's markup: the time, from navigation start,
+// of the first frame after the stage's shown pictures are decoded, the one that paints them. (The frame after it
+// would also count whatever the page does once it has painted, such as the lesson starting.)
+const PROBE = '<script>(() => { const shown = [...document.querySelectorAll("#lesson img")].filter((i) => !i.hidden); ' +
+  'Promise.all(shown.map((i) => i.decode().catch(() => {}))).then(() => requestAnimationFrame(() => { ' +
+  'window.__atRestPainted = performance.now(); })); })();</script>';
+// The lesson with the probe, and the floor: the same file with its scripts taken out, so the same elements, styles
+// and pictures and nothing else (the lines, which the page's script draws, are missing there).
+function loadPages(dir) {
+  const text = readFileSync(page, 'latin1');
+  const at = text.indexOf('<noscript><div id="noscript">');
+  if (at < 0) throw new Error('the page has no place after its stage for the probe');
+  const lesson = join(dir, 'lesson.html');
+  const floor = join(dir, 'static.html');
+  writeFileSync(lesson, text.slice(0, at) + PROBE + text.slice(at), 'latin1');
+  const scripts = /<script[^>]*>[\s\S]*?<\/script>/g;
+  const stripped = `${text.slice(0, at).replace(scripts, '')}${PROBE}${text.slice(at).replace(scripts, '')}`
+    .replace('data-lesson="loading"', 'data-lesson="starting"');
+  writeFileSync(floor, stripped, 'latin1');
+  return { lesson, floor };
+}
+const painted = (p) => waitFor(p, () => window.__atRestPainted, 30000, 'the picture at rest painted');
+
 // --- One continuous ride, timed in the page: " 0 " shown to the captions of the end ---------------------------
 async function ride(p) {
   await p.evaluate(() => {
@@ -118,13 +144,23 @@ async function measure(engine) {
     const rootPid = p.engine === 'webkit' ? p.bridge.pid : p.pid();
     const memBlank = memory(engine, rootPid);
 
-    const loads = [];
-    for (let i = 0; i < LOADS; i++) {
-      await p.goto(pathToFileURL(blank).href);
-      await p.goto(pathToFileURL(page).href);
-      // Polled every 10 ms in the page's clock from navigation start: an upper bound by one poll.
-      const at = await waitFor(p, () => (document.documentElement.dataset.lesson === 'ready' ? performance.now() : 0), 30000, 'ready');
-      loads.push(at);
+    const loads = [], shown = [], floor = [];
+    const dir = mkdtempSync(join(tmpdir(), 'bench-load-'));
+    try {
+      const pages = loadPages(dir);
+      for (let i = 0; i < LOADS; i++) {
+        await p.goto(pathToFileURL(blank).href);
+        await p.goto(pathToFileURL(pages.floor).href);
+        floor.push(await painted(p));
+        await p.goto(pathToFileURL(blank).href);
+        await p.goto(pathToFileURL(pages.lesson).href);
+        shown.push(await painted(p));
+        // Polled every 10 ms in the page's clock from navigation start: an upper bound by one poll.
+        const at = await waitFor(p, () => (document.documentElement.dataset.lesson === 'ready' ? performance.now() : 0), 30000, 'ready');
+        loads.push(at);
+      }
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
     }
     await openLesson(p, page);
     const rides = [];
@@ -159,7 +195,7 @@ async function measure(engine) {
       engine, version: engine === 'webkit' ? await p.call('version') : await p.browser.version(),
       wallMs: median(walls), minMs: Math.min(...walls), maxMs: Math.max(...walls),
       periodMs: median(walls) / 626, paintedHz: median(rides.map((r) => r.paintedHz)),
-      readyMs: median(loads), chromeMetrics, memBlank, memLesson, atRest, riding, waitingForNext,
+      readyMs: median(loads), shownMs: median(shown), floorMs: median(floor), chromeMetrics, memBlank, memLesson, atRest, riding, waitingForNext,
     };
   } finally {
     await p.close();
@@ -202,14 +238,19 @@ function section(results) {
       `${m ? `${m.style.toFixed(3)} ms` : 'n/a'} | ${m ? `${m.layout.toFixed(3)} ms` : 'n/a'} | ${m ? `${m.task.toFixed(3)} ms` : 'n/a'} |`);
   }
   lines.push('', '### Load and memory', '');
-  lines.push(`Load: from navigation start to \`data-lesson\` "ready" (the scene at rest painted), median of ${LOADS} loads,`);
-  lines.push('read by polling the page every 10 ms (so late by up to one poll). Memory: proportional set size (PSS) of all');
+  lines.push(`Load, median of ${LOADS} loads from navigation start: to the picture at rest painted, which the file's markup`);
+  lines.push('shows before the lesson\'s code has started (the first frame after its shown pictures are decoded, by the same probe');
+  lines.push('in both pages), beside the same for the floor, a static page with the same elements (the file without its scripts);');
+  lines.push('and to `data-lesson` "ready", the lesson started and answering, read by polling the page every 10 ms (so late by up');
+  lines.push('to one poll). Target: the picture at rest at most 1.2 x the floor. Memory: proportional set size (PSS) of all');
   lines.push('the engine\'s processes, and of the process showing the page, after the rides; beside it the same with an empty page.');
   lines.push('');
-  lines.push('| Engine | Load to ready | All processes | Page\'s process | Empty page: all / page\'s | JS heap |');
-  lines.push('|---|---|---|---|---|---|');
+  lines.push('| Engine | At rest painted | Static page (floor) | Against the floor | Target | Load to ready | All processes | Page\'s process | Empty page: all / page\'s | JS heap |');
+  lines.push('|---|---|---|---|---|---|---|---|---|---|');
   for (const r of results) {
-    lines.push(`| ${r.engine} | ${r.readyMs.toFixed(0)} ms | ${mib(r.memLesson.treeKb)} | ${mib(r.memLesson.contentKb)} | ` +
+    const against = r.shownMs / r.floorMs;
+    lines.push(`| ${r.engine} | ${r.shownMs.toFixed(0)} ms | ${r.floorMs.toFixed(0)} ms | ${against.toFixed(2)} x | ` +
+      `${against <= 1.2 ? 'met' : 'missed'} | ${r.readyMs.toFixed(0)} ms | ${mib(r.memLesson.treeKb)} | ${mib(r.memLesson.contentKb)} | ` +
       `${mib(r.memBlank.treeKb)} / ${mib(r.memBlank.contentKb)} | ${r.chromeMetrics ? `${r.chromeMetrics.heapMb.toFixed(1)} MiB` : 'n/a'} |`);
   }
   lines.push('', '### Processor time while waiting', '');

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Checks the built page file: one file, at most 1 MB, and nothing in it that the browser would fetch."""
+"""Checks the built page file: one file, at most 1 MB, pure ASCII, and nothing in it that the browser would fetch."""
 import re
 import sys
 
 LIMIT = 1_000_000  # bytes
 
 path = sys.argv[1]
-text = open(path, encoding="utf-8").read()
-size = len(text.encode("utf-8"))
+data = open(path, "rb").read()
+size = len(data)
 problems = []
+# Pure ASCII reads the same in every encoding a browser, server or editor may take the file for.
+outside = [i for i, byte in enumerate(data) if byte > 0x7F]
+if outside:
+    problems.append(f"{len(outside)} bytes outside ASCII, the first at offset {outside[0]}")
+text = data.decode("ascii", errors="replace")
 if size > LIMIT:
     problems.append(f"{size} bytes, more than {LIMIT}")
 # Namespace names of inline SVG are identifiers, never fetched; any other address would be.
@@ -18,7 +23,8 @@ for url in re.findall(r"(?:https?:)?//[A-Za-z0-9.-]+\.[A-Za-z]{2,}[^\s\"')]*", t
 for pattern in (r"<script[^>]*\ssrc=", r"<link\b", r"@import", r"<iframe\b", r"\bsrc=\"(?!data:)[^\"]+\""):
     if re.search(pattern, text, re.IGNORECASE):
         problems.append(f"an external reference: {pattern}")
-for needed in ('data-lesson="loading"', 'id="lesson"', 'id="scene"', "data:image/jpeg;base64,", "AGFzbQ"):
+for needed in ('data-lesson="loading"', 'id="damaged"', 'id="lesson"', 'id="scene"', 'id="Cmd', "data-lines=",
+               "data:image/jpeg;base64,", "AGFzbQ"):
     if needed not in text:
         problems.append(f"missing: {needed}")
 if problems:

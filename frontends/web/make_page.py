@@ -1,26 +1,59 @@
 #!/usr/bin/env python3
-"""Writes the lesson into one self-contained HTML file: styles, pictures, page code and wasm inline."""
+"""Writes the lesson into one self-contained HTML file: styles, pictures, page code and wasm inline, and the
+stage at rest as markup, written by the lesson's own code (static_stage.mjs). The file is pure ASCII: every
+other character is written as an escape of the language it stands in, so that the file reads the same in
+any ASCII-compatible encoding a browser, server or editor may take it for."""
 import argparse
 import base64
 import json
 import pathlib
 import re
+import subprocess
+import tempfile
 
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
 # After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets.
+# They join the page once the lesson runs, so the stage at rest is written without them.
 ADDITIONS = ["fullscreen.js", "touch_targets.js"]
 STYLES = ["page.css", "fullscreen.css", "touch_targets.css"]
+STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
 
 def data_uri(path: pathlib.Path) -> str:
     return "data:image/jpeg;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
 
+def non_ascii(text: str, escape) -> str:
+    return re.sub(r"[^\x00-\x7f]", lambda m: escape(m.group()), text)
+
+
+def js_ascii(code: str, name: str) -> str:
+    # A \uXXXX escape means the same character in strings, templates, regular expressions and names; in comments
+    # it is harmless. Only right after a backslash would it change the meaning.
+    if re.search(r"\\[^\x00-\x7f]", code):
+        raise SystemExit(f"{name}: a backslash before a non-ASCII character")
+    return non_ascii(code, lambda c: "".join(f"\\u{unit:04x}" for unit in utf16_units(c)))
+
+
+def utf16_units(c: str) -> list:
+    data = c.encode("utf-16-be")
+    return [int.from_bytes(data[i:i + 2], "big") for i in range(0, len(data), 2)]
+
+
+def css_ascii(css: str) -> str:
+    return non_ascii(css, lambda c: f"\\{ord(c):06x}")  # six digits: no space needed to end it
+
+
+def html_ascii(html: str) -> str:
+    return non_ascii(html, lambda c: f"&#x{ord(c):x};")
+
+
 def inline_script(code: str, name: str) -> str:
     # Inside <script> only these could end or confuse the element; none belongs in the code.
     if re.search(r"</script|<!--", code, re.IGNORECASE):
         raise SystemExit(f"{name}: holds text that would end an inline script")
-    return f"<script>\n{code}\n</script>"
+    # The last line reports the script whole to the boot script: a script cut short never runs.
+    return f"<script>\n{js_ascii(code, name)}\nBoot.arrived();\n</script>"
 
 
 def main() -> None:
@@ -28,23 +61,43 @@ def main() -> None:
     parser.add_argument("--source", type=pathlib.Path, required=True, help="frontends/web")
     parser.add_argument("--assets", type=pathlib.Path, required=True, help="the folder of the pictures")
     parser.add_argument("--code", type=pathlib.Path, required=True, help="emscripten's output, wasm inside")
+    parser.add_argument("--node", default="node", help="node, to run the lesson's code for the stage at rest")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
     pictures = {p: [data_uri(args.assets / f"{p}.jpg"), data_uri(args.assets / f"{p}@2x.jpg")] for p in PICTURES}
-    scripts = [
-        inline_script("'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";", "pictures"),
-        inline_script((args.source / "yield.js").read_text(encoding="utf-8"), "yield.js"),
-        inline_script((args.source / "page.js").read_text(encoding="utf-8"), "page.js"),
-        *(inline_script((args.source / name).read_text(encoding="utf-8"), name) for name in ADDITIONS),
-        inline_script(args.code.read_text(encoding="utf-8"), args.code.name),
+    read = lambda name: (args.source / name).read_text(encoding="utf-8")
+    boot = read("boot.js")
+    sources = [
+        ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";"),
+        ("yield.js", read("yield.js")),
+        ("page.js", read("page.js")),
+        (args.code.name, args.code.read_text(encoding="utf-8")),
     ]
-    shell = (args.source / "shell.html").read_text(encoding="utf-8")
-    css = "\n".join((args.source / name).read_text(encoding="utf-8") for name in STYLES)
-    if "/*STYLE*/" not in shell or "<!--SCRIPTS-->" not in shell:
-        raise SystemExit("shell.html: the style or script place is missing")
-    page = shell.replace("/*STYLE*/", css).replace("<!--SCRIPTS-->", "\n".join(scripts))
-    args.out.write_text(page, encoding="utf-8")
+    shell = read("shell.html")
+    css = "\n".join(read(name) for name in STYLES)
+    stage = STAGE.search(shell)
+    if "/*STYLE*/" not in shell or "<!--SCRIPTS-->" not in shell or "<!--BOOT-->" not in shell or not stage:
+        raise SystemExit("shell.html: the style, boot, stage or script place is missing")
+
+    # The lesson at rest, as its own code builds it; the markup's pictures then stand for their 1x sources.
+    with tempfile.TemporaryDirectory() as folder:
+        markup = pathlib.Path(folder) / "stage.html"
+        subprocess.run([args.node, str(args.source / "static_stage.mjs"), str(markup)], check=True, text=True,
+                       input=json.dumps({"region": stage.group(1), "scripts": [boot] + [code for _, code in sources]}))
+        at_rest = markup.read_text(encoding="utf-8")
+    for name in PICTURES:
+        if f'src="{pictures[name][0]}"' in at_rest:
+            pictures[name][0] = ""
+    sources[0] = ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";")
+
+    sources[3:3] = [(name, read(name)) for name in ADDITIONS]
+    scripts = [inline_script(code, name) for name, code in sources]
+    boot_script = f'<script data-scripts="{len(scripts)}">\n{js_ascii(boot, "boot.js")}\n</script>'
+    page = (html_ascii(shell[:stage.start()]) + html_ascii(at_rest) + html_ascii(shell[stage.end():]))
+    page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
+            .replace("<!--SCRIPTS-->", "\n".join(scripts)))
+    args.out.write_text(page, encoding="ascii")
 
 
 if __name__ == "__main__":

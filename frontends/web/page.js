@@ -1,5 +1,7 @@
-// The page side of the browser front end: builds the window's elements, shows what the lesson sets,
+// The page side of the browser front end: adopts or builds the window's elements, shows what the lesson sets,
 // queues the learner's events for the lesson's own event processing, fits the stage, and ends the lesson.
+// The file's markup already holds the stage at rest (written at build time by static_stage.mjs); this script
+// fits and completes it at once, before the lesson's code has started, and the lesson then takes it over.
 'use strict';
 
 const Page = (() => {
@@ -27,6 +29,31 @@ const Page = (() => {
 
   const rgb = (c) => `rgb(${c & 0xff},${(c >> 8) & 0xff},${(c >> 16) & 0xff})`;  // &H00BBGGRR&
   const never = () => new Promise(() => {});
+  // A canvas drawn in memory, not by the graphics card: WebKit gives an accelerated canvas a layer of its own,
+  // and with it the scaled stage, whose layer it then paints at window size and stretches. The first call decides.
+  const drawnInMemory = (canvas) => canvas.getContext('2d', {willReadFrequently: true});
+
+  // The stage at rest from the markup: its pictures (whose 1x sources the file holds only there), its lines
+  // and the ratio for the 2x pictures, as the lesson set them when the markup was written.
+  const adopted = (id) => {
+    const el = document.getElementById(id);
+    return el && stage.contains(el) ? el : null;
+  };
+  for (const img of [background, ...scene.querySelectorAll('img.rider')]) {
+    const sources = PICTURES[img.dataset.picture];
+    if (!sources[0]) sources[0] = img.getAttribute('src');
+  }
+  for (const img of scene.querySelectorAll('img.rider')) images[Number(img.id.replace('hito_', ''))] = img;
+  if (stage.dataset.twiceAbove) twiceAbove = Number(stage.dataset.twiceAbove);
+  linesCanvas = scene.querySelector('canvas.lines');
+  if (linesCanvas) {
+    drawnInMemory(linesCanvas);
+    if (linesCanvas.dataset.lines) lines.push(...JSON.parse(linesCanvas.dataset.lines));
+  }
+  // Until the lesson is ready its controls do nothing: a click on a button or a box is held and given to the
+  // lesson once it is ready, in order, as the desktop's queue would; typing into a number box is not taken.
+  let ready = false;
+  const held = [];
 
   // An event never calls into the lesson: it waits here until the lesson's event processing takes it.
   function post(kind, index, value) {
@@ -62,7 +89,9 @@ const Page = (() => {
   }
 
   // A wide line with flat ends filled without smoothing, as the desktop's aliased painter fills it: a
-  // device pixel is set when its centre lies inside the band, spans rounded half up at both ends.
+  // device pixel is set when its centre lies inside the band, where a centre exactly on the band's edge
+  // counts on the bottom and right edges and not on the top and left ones (rows and columns alike), so
+  // that a band 5 pixels wide with its edges on pixel centres still covers 5 rows.
   function fillLine(ctx, line) {
     const x1 = line.x1 * ratio, y1 = line.y1 * ratio, x2 = line.x2 * ratio, y2 = line.y2 * ratio;
     const length = Math.hypot(x2 - x1, y2 - y1);
@@ -79,7 +108,7 @@ const Page = (() => {
       let left = Infinity, right = -Infinity;
       for (let i = 0; i < 4; i++) {
         const [ax, ay] = pts[i], [bx, by] = pts[(i + 1) % 4];
-        if ((ay <= cy && cy < by) || (by <= cy && cy < ay)) {
+        if ((ay < cy && cy <= by) || (by < cy && cy <= ay)) {
           const x = ax + ((cy - ay) * (bx - ax)) / (by - ay);
           left = Math.min(left, x);
           right = Math.max(right, x);
@@ -156,6 +185,12 @@ const Page = (() => {
   // that no longer answers.
   function fail(kind) {
     if (ended) return;
+    // A lesson that fails before it is ready did not come whole out of its file.
+    if (kind === 'stopped' && !ready) {
+      stop();
+      root.dataset.lesson = 'damaged';
+      return;
+    }
     stop();
     root.dataset.lesson = 'failed';
     showClosed(FAILURES[kind], kind === 'stopped');
@@ -178,6 +213,17 @@ const Page = (() => {
     root.dataset.lesson = 'ended';
   }
 
+  // Before the lesson is ready: a click on a button or a box (by mouse, touch or key) is held; typing is refused.
+  stage.addEventListener('click', (e) => {
+    const control = e.target instanceof HTMLButtonElement || (e.target instanceof HTMLInputElement && e.target.type === 'checkbox');
+    if (ready || !control) return;
+    e.preventDefault();  // a box is not ticked yet: it is ticked when the lesson takes the click
+    e.stopImmediatePropagation();
+    if (!ended) held.push(e.target);
+  }, {capture: true, signal: ending.signal});
+  stage.addEventListener('beforeinput', (e) => { if (!ready) e.preventDefault(); },
+                         {capture: true, signal: ending.signal});
+
   // Clicks on the picture keep the focus where it is, as clicks on the desktop window's surface do.
   on(stage, 'mousedown', (e) => {
     if (e.target === stage || scene.contains(e.target)) e.preventDefault();
@@ -193,6 +239,7 @@ const Page = (() => {
   window.addEventListener('pageshow', (e) => {
     if (e.persisted) location.reload();
   });
+  fit();  // the stage at rest from the markup, in its place at once
 
   return {
     get ended() { return ended; },
@@ -203,7 +250,8 @@ const Page = (() => {
     },
 
     addImage(index, picture, width, height) {
-      const img = document.createElement('img');
+      const found = adopted(`hito_${index}`);
+      const img = found || document.createElement('img');
       img.id = `hito_${index}`;
       img.className = 'rider';
       img.alt = '';
@@ -212,7 +260,7 @@ const Page = (() => {
       img.style.width = `${width}px`;
       img.style.height = `${height}px`;
       setPicture(img);
-      scene.append(img);
+      if (!found) scene.append(img);
       images[index] = img;
     },
     setImage(index, left, top, visible) {
@@ -223,12 +271,15 @@ const Page = (() => {
 
     // Lines that follow one another in the stacking share one drawing surface.
     addLine(index, colour, width) {
+      const known = lines.find((l) => l.index === index);
+      if (known) {  // drawn from the markup already
+        Object.assign(known, {colour: rgb(colour), width});
+        return;
+      }
       if (!linesCanvas || scene.lastElementChild !== linesCanvas) {
         linesCanvas = document.createElement('canvas');
         linesCanvas.className = 'lines';
-        // A canvas drawn in memory, not by the graphics card: WebKit gives an accelerated canvas a layer of
-        // its own, and with it the scaled stage, whose layer it then paints at window size and stretches.
-        linesCanvas.getContext('2d', {willReadFrequently: true});
+        drawnInMemory(linesCanvas);
         scene.append(linesCanvas);
       }
       lines.push({index, colour: rgb(colour), width, x1: 0, y1: 0, x2: 0, y2: 0});
@@ -239,7 +290,8 @@ const Page = (() => {
     },
 
     addLabel(id, left, top, width, height, caption, back, colour, points, bold, autoSize, border, right) {
-      const label = document.createElement('div');
+      const found = adopted(id);
+      const label = found || document.createElement('div');
       label.id = id;
       label.className = 'label';
       place(label, left, top, autoSize ? undefined : width, autoSize ? undefined : height);
@@ -248,8 +300,8 @@ const Page = (() => {
       if (border) label.classList.add('sunken');
       if (right) label.style.textAlign = 'right';
       if (points > 0) setFont(label, points, bold);
-      label.textContent = caption;
-      scene.append(label);
+      if (label.textContent !== caption) label.textContent = caption;
+      if (!found) scene.append(label);
       labels[id] = label;
     },
     setLabel(id, caption) {
@@ -261,20 +313,21 @@ const Page = (() => {
     },
 
     addButton(index, id, left, top, width, height, caption, colour, points, bold) {
-      const button = document.createElement('button');
+      const found = adopted(id);
+      const button = found || document.createElement('button');
       button.type = 'button';
       button.id = id;
       button.className = 'command';
       place(button, left, top, width, height);
       setFont(button, points, bold);
       button.style.backgroundColor = rgb(colour);
-      button.textContent = caption;
+      if (button.textContent !== caption) button.textContent = caption;
       on(button, 'click', () => post(EVENT_BUTTON, index, 0));
       // A held Enter presses once, as a held Space does.
       on(button, 'keydown', (e) => {
         if (e.key === 'Enter' && e.repeat) e.preventDefault();
       });
-      stage.append(button);
+      if (!found) stage.append(button);
       buttons[index] = button;
     },
     setButton(index, caption, enabled, visible) {
@@ -285,21 +338,22 @@ const Page = (() => {
     },
 
     addCheck(index, id, left, top, width, height, caption, back, fore, points, bold) {
-      const label = document.createElement('label');
+      const found = adopted(id);
+      const label = found ? found.parentElement : document.createElement('label');
       label.className = 'check';
       place(label, left, top, width, height);
       setFont(label, points, bold);
       label.style.backgroundColor = rgb(back);
       label.style.color = rgb(fore);
-      const input = document.createElement('input');
+      const input = found || document.createElement('input');
       input.type = 'checkbox';
       input.id = id;
-      const text = document.createElement('span');
-      text.textContent = caption;
-      label.append(input, text);
+      const text = found ? input.nextElementSibling : document.createElement('span');
+      if (text.textContent !== caption) text.textContent = caption;
+      if (!found) label.append(input, text);
       // The box is ticked first; the lesson learns of it with the value it had then.
       on(input, 'click', () => post(EVENT_CHECK, index, input.checked ? 1 : 0));
-      stage.append(label);
+      if (!found) stage.append(label);
       checks[index] = input;
     },
     setCheck(index, checked) {
@@ -307,7 +361,8 @@ const Page = (() => {
     },
 
     addText(index, id, width, maxLength, points, bold, name) {
-      const input = document.createElement('input');
+      const found = adopted(id);
+      const input = found || document.createElement('input');
       input.type = 'text';
       input.id = id;
       input.className = 'number';
@@ -318,7 +373,7 @@ const Page = (() => {
       input.style.width = `${width}px`;
       setFont(input, points, bold);
       on(input, 'input', () => post(EVENT_TEXT, index, 0));
-      stage.append(input);
+      if (!found) stage.append(input);
       texts[index] = input;
     },
     setText(index, left, top, height, text) {
@@ -362,8 +417,18 @@ const Page = (() => {
       await Promise.all(shown.map((img) => img.decode().catch(() => {})));
       requestAnimationFrame(() => {
         drawLines();
-        if (!ended) root.dataset.lesson = 'ready';
+        if (ended || root.dataset.lesson !== 'starting') return;
+        root.dataset.lesson = 'ready';
+        ready = true;
+        for (const control of held.splice(0)) control.click();
       });
+    },
+
+    // At build time, for the markup of the stage at rest: what this script needs to complete it without the
+    // lesson's code.
+    writeAtRest() {
+      stage.dataset.twiceAbove = String(twiceAbove);
+      if (linesCanvas) linesCanvas.dataset.lines = JSON.stringify(lines);
     },
 
     nextEvent() {

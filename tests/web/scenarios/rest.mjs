@@ -2,12 +2,35 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { readState, press, waitFor, stageShot, accessibleName, TITLE } from '../lesson.mjs';
-import { readPng, readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
+import { readPng, readJpeg, crop, difference, countColour, COLOURS } from '../driver/picture.mjs';
 import { BOX, REST_BARS, BACKGROUND_FEATURES } from '../geometry.mjs';
 
 const CAPTIONS = { 'Cmdスタート': 'スタート', 'Cmd順次': '１秒毎スタート', 'Cmd次': '次', 'Cmd終了': '終了' };
 const CHECK_LABELS = { Check_0: 'W', Check_1: '-W', Check_2: 'H', Check_3: '-H', Check_4: 'L', Check_5: '-L',
   Check1: '数値ＯＮ／ＯＦＦ' };
+
+// The rows and columns that the desktop's aliased painter fills for the three lines at rest (5 pixels wide,
+// their edges on pixel centres), as read from its window (docs/window.png): 56 x 5 pixels each.
+const REST_LINES = [
+  { name: 'Line1', colour: 'magenta', rows: [430, 434], columns: [648, 703] },
+  { name: 'Line2', colour: 'green', rows: [446, 450], columns: [648, 703] },
+  { name: 'Line3', colour: 'cyan', rows: [462, 466], columns: [648, 703] },
+];
+const NEAR_LINES = [640, 424, 72, 48];  // x, y, w, h around them
+
+// Which colour of the lines each pixel near them has, 'line colour@x,y' for the line-coloured ones.
+function linePixels(image) {
+  const [x0, y0, w, h] = NEAR_LINES;
+  const found = [];
+  for (let y = y0; y < y0 + h; y++) {
+    for (let x = x0; x < x0 + w; x++) {
+      const o = (y * image.width + x) * 4;
+      const [r, g, b] = image.data.subarray(o, o + 3);
+      for (const colour of ['magenta', 'green', 'cyan']) if (COLOURS[colour](r, g, b)) found.push(`${colour}@${x},${y}`);
+    }
+  }
+  return found;
+}
 
 export const scenarios = [
   {
@@ -93,6 +116,23 @@ export const scenarios = [
       assert.ok(countColour(image, BOX.stepwise, 'yellow') >= 2000, '１秒毎スタート shows its yellow face');
       assert.ok(countColour(image, BOX.exit, 'lightcyan') >= 1500, '終了 shows its light cyan face');
       assert.ok(countColour(image, BOX.W, 'teal') >= 1000, 'the W box is teal');
+    },
+  },
+  {
+    name: "the lines at rest fill the desktop's rows and columns, 56 x 5 pixels each",
+    async run({ page, open, repo }) {
+      await open();
+      const { image } = await stageShot(page);
+      const expected = [];
+      for (const { colour, rows: [top, bottom], columns: [left, right] } of REST_LINES) {
+        for (let y = top; y <= bottom; y++) for (let x = left; x <= right; x++) expected.push(`${colour}@${x},${y}`);
+      }
+      // The table is the desktop's drawing: it must hold there too, or the table is wrong.
+      assert.deepEqual(linePixels(readPng(join(repo, 'docs', 'window.png'))), expected, 'the desktop window');
+      const drawn = linePixels(image);
+      const missing = expected.filter((p) => !drawn.includes(p));
+      const extra = drawn.filter((p) => !expected.includes(p));
+      assert.deepEqual({ missing, extra }, { missing: [], extra: [] }, 'line pixels of the page against the desktop');
     },
   },
 ];

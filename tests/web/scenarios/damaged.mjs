@@ -1,0 +1,185 @@
+// Copies of the file as pupils and teachers end up with them: cut short by an interrupted copy or download, with
+// the lesson's code damaged, re-saved by an editor in another encoding, or served with another charset. A damaged
+// copy says so in Japanese and English instead of showing a black or dead stage; a re-encoded one reads the same.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { readState, press, waitFor, lessonUrl, afterPaint, TITLE } from '../lesson.mjs';
+import { decodePng, COLOURS } from '../driver/picture.mjs';
+import { serve } from '../serve.mjs';
+
+const DAMAGED_JA = 'この教材のファイルは壊れています。もう一度コピーしてください。';
+const DAMAGED_EN = "This lesson's file is damaged. Please copy it again.";
+
+// Where a copy can be cut: bytes kept of the whole, and where that lands for a reader of a failure.
+function cuts(bytes) {
+  const text = bytes.toString('latin1');
+  const wasm = text.indexOf('AGFzbQ');
+  return [
+    { name: 'cut at 50 %', keep: Math.floor(bytes.length * 0.5) },
+    { name: 'cut at 90 %', keep: Math.floor(bytes.length * 0.9) },
+    { name: 'its last 200 bytes missing', keep: bytes.length - 200 },
+    { name: 'cut inside the wasm', keep: wasm + 5000 },
+    { name: "cut inside the stage's first picture", keep: text.indexOf('data:image/jpeg;base64,') + 20000 },
+  ];
+}
+
+function where(bytes, keep) {
+  const before = bytes.subarray(0, keep).toString('latin1');
+  const scripts = before.split('<script').length - 1;
+  return `${keep} of ${bytes.length} bytes, after the start of script ${scripts}`;
+}
+
+// The message as a pupil sees it: shown over the whole window, white, the stage gone.
+async function expectMessage(page, what) {
+  await waitFor(page, () => document.documentElement.dataset.lesson === 'damaged' && document.readyState === 'complete',
+    20000, `data-lesson "damaged" (${what})`);
+  const seen = await page.evaluate(() => {
+    const message = document.getElementById('damaged');
+    const r = message.getBoundingClientRect();
+    const lesson = document.getElementById('lesson');
+    return { text: message.innerText, display: getComputedStyle(message).display, covers: r.width >= innerWidth && r.height >= innerHeight,
+      stage: Boolean(lesson) && lesson.getClientRects().length > 0 };
+  });
+  assert.ok(seen.text.includes(DAMAGED_JA), `the Japanese message (${what}): ${JSON.stringify(seen.text)}`);
+  assert.ok(seen.text.includes(DAMAGED_EN), `the English message under it (${what})`);
+  assert.ok(seen.covers && seen.display !== 'none', `the message covers the window (${what})`);
+  assert.equal(seen.stage, false, `no stage is shown (${what})`);
+  // What the page holds must have been painted: under load an engine's screenshot can lag a frame behind.
+  await waitFor(page, afterPaint, 5000, 'a paint before the screenshot');
+  const shot = decodePng(await page.screenshot());
+  let white = 0, dark = 0;
+  for (let p = 0; p < shot.width * shot.height; p++) {
+    const [r, g, b] = shot.data.subarray(p * 4, p * 4 + 3);
+    if (r > 240 && g > 240 && b > 240) white++;
+    if (COLOURS.dark(r, g, b)) dark++;
+  }
+  assert.ok(white > shot.width * shot.height * 0.8, `the page is the white message, not a black stage (${what})`);
+  assert.ok(dark > 50, `the message's text is drawn (${what})`);
+}
+
+function withCopies(make) {
+  const dir = mkdtempSync(join(tmpdir(), 'lesson-copies-'));
+  return { dir, names: make(dir), remove: () => rmSync(dir, { recursive: true, force: true }) };
+}
+
+// What a re-encoded copy must still read right: the names, the labels, the messages and the end screen.
+async function expectReadsRight(page, what) {
+  const s = await readState(page);
+  assert.equal(s.title, TITLE, `title (${what})`);
+  assert.equal(s.checks.Check1.label, '数値ＯＮ／ＯＦＦ', `a box's caption (${what})`);
+  assert.equal(s.texts.Text1_0.value, '数Ｈ', `a number box (${what})`);
+  const names = await page.evaluate(() => {
+    // With scripts on, the no-script message is the element's raw text: read it as the browser would without them.
+    const noscript = document.querySelector('body noscript');
+    const parsed = new DOMParser().parseFromString(noscript ? noscript.textContent : '', 'text/html');
+    return { scene: document.getElementById('scene').getAttribute('aria-label'),
+      text: document.getElementById('Text1_1').getAttribute('aria-label'),
+      description: document.getElementById('scene-description').textContent,
+      damaged: (document.getElementById('damaged')?.textContent || '').replace(/\s+/g, ' ').trim(),
+      noscript: parsed.body.textContent.trim() };
+  });
+  assert.equal(names.scene, 'エスカレーターの図', `the scene's name (${what})`);
+  assert.equal(names.text, '残りの高さ（cm）', `a number box's name (${what})`);
+  assert.match(names.description, /^人はエスカレーターの下の乗り口に立っています。/, `the scene's description (${what})`);
+  assert.equal(names.damaged, `${DAMAGED_JA} ${DAMAGED_EN}`, `the damaged-file message (${what})`);
+  assert.equal(names.noscript, 'この教材を使うには JavaScript を有効にしてください。', `the no-script message (${what})`);
+  await press(page, 'Cmd終了');
+  await waitFor(page, () => Boolean(document.getElementById('closed-message')), 10000, `the end screen (${what})`);
+  const end = await page.evaluate(() => ({ message: document.getElementById('closed-message').textContent,
+    restart: document.getElementById('restart').textContent }));
+  assert.deepEqual(end, { message: '学習を終わりました。このページは閉じてかまいません。', restart: 'もう一度はじめる' },
+    `the end screen (${what})`);
+}
+
+export const scenarios = [
+  {
+    name: 'a copy cut short says that the file is damaged, from file:// and over HTTP',
+    timeout: 240000,
+    async run({ page, file }) {
+      const bytes = readFileSync(file);
+      const copies = withCopies((dir) => cuts(bytes).map(({ name, keep }, i) => {
+        writeFileSync(join(dir, `cut-${i}.html`), bytes.subarray(0, keep));
+        return { name: `${name}: ${where(bytes, keep)}`, file: `cut-${i}.html` };
+      }));
+      const server = await serve(copies.dir);
+      try {
+        for (const { name, file: copy } of copies.names) {
+          await page.goto(lessonUrl(join(copies.dir, copy)));
+          await expectMessage(page, `${name}, from file://`);
+          await page.goto(server.url(copy));
+          await expectMessage(page, `${name}, over HTTP`);
+        }
+      } finally {
+        await server.close();
+        copies.remove();
+      }
+    },
+  },
+  {
+    name: 'a copy whose wasm is damaged says so when it fails to start',
+    async run({ page, file }) {
+      // Whole, but the wasm's first bytes are no longer a module: it fails while the lesson starts.
+      const text = readFileSync(file, 'latin1');
+      assert.ok(text.includes('AGFzbQ'), 'the wasm is inline');
+      const copies = withCopies((dir) => {
+        writeFileSync(join(dir, 'wasm.html'), text.replace('AGFzbQ', 'AAAAAA'), 'latin1');
+        return ['wasm.html'];
+      });
+      try {
+        await page.goto(lessonUrl(join(copies.dir, 'wasm.html')));
+        await expectMessage(page, 'a damaged wasm');
+      } finally {
+        copies.remove();
+      }
+    },
+  },
+  {
+    name: 'a copy re-saved as Shift_JIS or read as windows-1252 still reads right',
+    timeout: 180000,
+    async run({ page, file }) {
+      const copies = withCopies((dir) => {
+        // An editor that re-saves the file as Shift_JIS and leaves its utf-8 meta in.
+        execFileSync('python3', ['-c', 'import sys; t = open(sys.argv[1], encoding="utf-8").read(); '
+          + 'open(sys.argv[2], "w", encoding="shift_jis", errors="xmlcharrefreplace", newline="").write(t)',
+        file, join(dir, 'sjis.html')]);
+        writeFileSync(join(dir, 'same.html'), readFileSync(file));
+        return ['sjis.html', 'same.html'];
+      });
+      // A server that says windows-1252, which a browser believes over the file's own meta.
+      const server = await serve(copies.dir, () => 'text/html; charset=windows-1252');
+      try {
+        await page.goto(lessonUrl(join(copies.dir, 'sjis.html')));
+        await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'the Shift_JIS copy ready');
+        await expectReadsRight(page, 're-saved as Shift_JIS');
+        await page.goto(server.url('same.html'));
+        await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'the copy served as windows-1252 ready');
+        assert.equal(await page.evaluate(() => document.characterSet), 'windows-1252', 'the browser took the server\'s charset');
+        await expectReadsRight(page, 'served as windows-1252');
+      } finally {
+        await server.close();
+        copies.remove();
+      }
+    },
+  },
+  {
+    name: 'the page checker refuses a copy with a byte outside ASCII',
+    async run({ file, repo }) {
+      const checker = join(repo, 'frontends', 'web', 'check_page.py');
+      assert.equal(spawnSync('python3', [checker, file]).status, 0, 'the built file passes');
+      const copies = withCopies((dir) => {
+        writeFileSync(join(dir, 'utf8.html'), readFileSync(file, 'utf8').replace('<title>', '<title>\u00e9'), 'utf8');
+        return ['utf8.html'];
+      });
+      try {
+        const run = spawnSync('python3', [checker, join(copies.dir, 'utf8.html')], { encoding: 'utf8' });
+        assert.equal(run.status, 1, 'the checker fails the copy');
+        assert.match(run.stdout, /outside ASCII/);
+      } finally {
+        copies.remove();
+      }
+    },
+  },
+];

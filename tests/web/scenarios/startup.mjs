@@ -1,0 +1,126 @@
+// The window at rest before the lesson's code has started: drawn by the file's markup at once, the same picture
+// as the lesson then draws, and controls that hold a click until the lesson is ready. The code is held back in
+// a copy of the file and started by the test, so that "before" lasts as long as the test needs.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { readState, press, waitFor, stageShot, lessonUrl, rideAtLeast, sleep } from '../lesson.mjs';
+import { countColour } from '../driver/picture.mjs';
+import { REST_BARS } from '../geometry.mjs';
+
+// The file with its last script, the lesson's code and wasm, kept as an inert data block.
+function heldCopy(file) {
+  const text = readFileSync(file, 'latin1');
+  const at = text.lastIndexOf('<script>');
+  assert.ok(at > 0 && text.indexOf('AGFzbQ', at) > at, 'the last script holds the wasm');
+  // The boot script counts the scripts that ran; the held one is counted by a stand-in.
+  const copy = `${text.slice(0, at)}<script>Boot.arrived();</script><script type="text/x-held" id="held">${text.slice(at + 8)}`;
+  const dir = mkdtempSync(join(tmpdir(), 'lesson-held-'));
+  writeFileSync(join(dir, 'held.html'), copy, 'latin1');
+  return { path: join(dir, 'held.html'), remove: () => rmSync(dir, { recursive: true, force: true }) };
+}
+
+async function openHeld(page, path) {
+  await page.goto(lessonUrl(path));
+  await waitFor(page, () => document.readyState === 'complete' && document.documentElement.dataset.lesson === 'starting' &&
+    [...document.images].every((img) => img.hidden || img.complete), 20000, 'the stage at rest from the markup');
+}
+
+const startCode = (page) => page.evaluate(() => {
+  const code = document.createElement('script');
+  code.textContent = document.getElementById('held').textContent;
+  document.body.append(code);
+  return true;
+});
+
+const ready = (page) => waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'data-lesson "ready"');
+
+// Pixels that differ by more than tolerance in a channel between two pictures, within the first width x height,
+// with the first few of them.
+function differing(a, b, width, height, tolerance) {
+  const at = [];
+  let n = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const o = (y * a.width + x) * 4;
+      if ([0, 1, 2].some((c) => Math.abs(a.data[o + c] - b.data[o + c]) > tolerance)) {
+        if (at.length < 5) at.push(`${x},${y}`);
+        n++;
+      }
+    }
+  }
+  return { n, at };
+}
+
+// The picture at the window's own size, and enlarged in a larger browser window, where the stage is scaled and
+// its 2x pictures are shown: both from the start.
+const VIEWPORTS = [
+  { name: "at the window's size", viewport: { width: 800, height: 479 } },
+  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 } },
+];
+
+export const scenarios = [
+  ...VIEWPORTS.map(({ name, viewport }) => ({
+    name: `the picture at rest before the lesson has started equals the one after, ${name}`,
+    async run({ page, file, keep }) {
+      const held = heldCopy(file);
+      try {
+        await page.setViewport({ ...viewport, dpr: 1 });
+        await openHeld(page, held.path);
+        const before = await stageShot(page);
+        keep(`before-start-${viewport.width}`, before.image);
+        if (viewport.width === 800) {
+          for (const { box, colour } of REST_BARS) {
+            assert.equal(countColour(before.image, box, colour), box[2] * box[3], `the ${colour} line at rest before the start`);
+          }
+        }
+        await startCode(page);
+        await ready(page);
+        const after = await stageShot(page);
+        keep(`after-start-${viewport.width}`, after.image);
+        assert.deepEqual(before.geometry, after.geometry, 'the stage in the same place');
+        // At scale 1 every pixel is the same. Enlarged, edges fall between device pixels and are blended, and WebKit
+        // blends them one step differently from one paint to the next, the stage's last, partly covered row even
+        // with the letterbox: the whole device pixels are compared, one step apart at most.
+        const scaled = viewport.width !== 800;
+        const { width, height } = after.geometry;
+        const k = after.k;
+        const off = differing(before.image, after.image, scaled ? Math.floor(width * k) : before.image.width,
+          scaled ? Math.floor(height * k) : before.image.height, scaled ? 1 : 0);
+        assert.equal(off.n, 0, `${off.n} pixels differ, first at ${off.at.join(' ')}`);
+        const s = await readState(page);
+        assert.equal(s.focus, 'Cmdスタート', 'スタート has the focus once ready');
+      } finally {
+        held.remove();
+      }
+    },
+  })),
+  {
+    name: 'a click before the lesson is ready is held and taken once it is; typing is not taken',
+    async run({ page, file }) {
+      const held = heldCopy(file);
+      try {
+        await openHeld(page, held.path);
+        await press(page, 'Check_0');
+        await press(page, 'Cmdスタート');
+        await press(page, 'Text1_0');
+        await page.key('7');
+        await sleep(300);
+        const waiting = await readState(page);
+        assert.equal(waiting.checks.Check_0.checked, false, 'W is not ticked before the lesson takes the click');
+        assert.equal(waiting.label3, '', 'no ride before the lesson is ready');
+        assert.equal(waiting.buttons['Cmdスタート'].text, 'スタート');
+        assert.equal(waiting.texts.Text1_0.value, '数Ｈ', 'typing before the lesson is ready is not taken');
+        await startCode(page);
+        await ready(page);
+        await waitFor(page, rideAtLeast, 15000, 'the ride the held スタート started', 1);
+        const riding = await readState(page);
+        assert.equal(riding.checks.Check_0.checked, true, 'the held click on W ticked it');
+        assert.equal(riding.texts.Text1_0.value, '数Ｈ');
+      } finally {
+        held.remove();
+      }
+    },
+  },
+];
