@@ -22,7 +22,6 @@ class FakePage:
 
     def __init__(self):
         self.count = 0
-        self.focused = True
         self.url = "file:///lesson.html"
         self.recorder = False
         self.answers = {}
@@ -49,7 +48,7 @@ class FakeDriver:
             self.page.recorder = True
         if not self.page.recorder:
             return None
-        return {"count": self.page.count, "focused": self.page.focused, "url": self.page.url}
+        return {"count": self.page.count, "url": self.page.url}
 
     def execute_async_script(self, script, *args):
         token = int(script.split("const token = ")[1].split(";")[0])
@@ -166,13 +165,6 @@ class InputTries(unittest.TestCase):
         with self.assertRaisesRegex(RuntimeError, "cannot be told"):
             bridge.send_input(driver, "click", send_and_navigate)
         self.assertEqual(driver.sent_inputs, 1)
-
-    def test_a_page_without_the_focus_cannot_tell_where_a_key_went(self):
-        driver = FakeDriver([("before", EMPTY)])
-        driver.page.focused = False
-        with self.assertRaisesRegex(RuntimeError, "lacked the focus"):
-            click(driver)
-        self.assertEqual(driver.sent_inputs, 0)
 
     def test_gives_up_after_four_tries(self):
         driver = FakeDriver([("before", EMPTY)] * 4)

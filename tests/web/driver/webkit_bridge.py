@@ -49,8 +49,7 @@ if (call) {
 """
 
 # Counts the trusted pointer and key events the page receives (installed once per document, by the first input
-# command in it), and says whether the page has the keyboard focus: read before and after an input command that
-# the driver failed, it tells whether the input landed.
+# command in it): read before and after an input command that the driver failed, it tells whether the input landed.
 INPUT_SEEN = """
 const seen = window.__bridgeInputSeen || (window.__bridgeInputSeen = (() => {
   const counter = { count: 0 };
@@ -59,14 +58,15 @@ const seen = window.__bridgeInputSeen || (window.__bridgeInputSeen = (() => {
   }
   return counter;
 })());
-return { count: seen.count, focused: document.hasFocus(), url: location.href };
+return { count: seen.count, url: location.href };
 """
 INPUT_SEEN_NOW = """
 const seen = window.__bridgeInputSeen;
-return seen ? { count: seen.count, focused: document.hasFocus(), url: location.href } : null;
+return seen ? { count: seen.count, url: location.href } : null;
 """
 # A press and a release: the events one click, tap or key gives the page.
 EVENTS_OF_AN_INPUT = 2
+
 
 class LastExchanges(logging.Handler):
     """Keeps the driver's last requests and answers, to say what it answered when it gave no message."""
@@ -124,6 +124,10 @@ def finger_tap(driver, x, y):
     builder.perform()
 
 
+class PageError(Exception):
+    """The page's script failed: the page's own failure, never retried."""
+
+
 def evaluate(driver, token, a):
     answer = driver.execute_async_script(ASYNC_WRAPPER % (token, a["source"]), *a.get("args", []))
     if answer is None:
@@ -131,10 +135,6 @@ def evaluate(driver, token, a):
     if "error" in answer:
         raise PageError(answer["error"])
     return answer.get("ok")
-
-
-class PageError(Exception):
-    """The page's script failed: the page's own failure, never retried."""
 
 
 # Tries of one command, with the pause before each further try (s). A loaded machine gets its moment.
@@ -180,7 +180,8 @@ def read(driver, script):
 
 def send_input(driver, what, send):
     """Sends one input (a click, tap or key) so that the page gets it once: after a failure of the driver it is sent
-    again only when the page's count of input events shows that it did not land."""
+    again only when the page's count of input events shows that it did not land. The driver puts input into the
+    page itself, never into the browser's own window (keys too, whether or not that window has the focus)."""
     before = read(driver, INPUT_SEEN)
 
     def settled(error):
@@ -195,9 +196,6 @@ def send_input(driver, what, send):
             # Pressed but not released: the driver releases what it holds down.
             ActionChains(driver).reset_actions()
             return True, None
-        if not before["focused"]:
-            raise RuntimeError(f"{what}: the driver failed ({describe(error)}) while the page lacked the focus: "
-                               "whether the input landed elsewhere cannot be told") from error
         return False, None
 
     return with_tries(what, send, settled)
