@@ -111,9 +111,12 @@ start_x() {
   log "X server $DISPLAY (pid $XVFB_PID)"
 }
 
+# Variables ("NAME=value") set for the program alone, not for the tools that drive it.
+APP_ENV=()
+
 # Starts the program and waits until its window is mapped and painted; sets APP_PID, WIN, ORIGIN_X, ORIGIN_Y.
 start_app() {
-  "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
+  env "${APP_ENV[@]}" "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
   watch_over "$APP_PID"
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # A seeded storm of real X events from outside the program (clicks, drags, keys, typed text) over rest and both
 # rides, never aimed at 終了 or at closing the window; afterwards the lesson must still be whole: alive and idle,
-# its memory near where it started, the exact rest picture after a re-arm, and both rides playing to their end.
-# STORM_SEED and STORM_EVENTS choose the storm; on failure the seed and every event sent are printed.
+# holding no more heap than the storm's caches explain, the exact rest picture after a re-arm, and both rides
+# playing to their end. STORM_SEED and STORM_EVENTS choose the storm, and each gesture is sent at a time fixed by
+# them, so that a seed meets the rides where it met them before as far as the machine keeps up; on failure the
+# seed and every gesture sent are printed, each with its time and the state of the window it met.
 source "$(dirname "$0")/lib.sh"
 
 readonly SEED=${STORM_SEED:-$(($(date +%s%N) % 1000000))}
 readonly EVENTS=${STORM_EVENTS:-2500}
-readonly STORM_SECONDS=${STORM_SECONDS:-45}
+# Between the end of one gesture's own delays and the next gesture (ms): room for sending it and reading the
+# window's state before it (each an X connection, about 40 ms here), so that the storm keeps to its times.
+readonly PAUSE_MS=100
 readonly EVENT_LOG="$E2E_TMP/storm-events.txt"
 : >"$EVENT_LOG"
+readonly STATE_PROBE="$(dirname "$3")/e2e_window_state"
+readonly HEAP_PROBE="$(dirname "$3")/e2e_heap_probe.so"
 
 print_storm() {
   [[ "$E2E_OK" == 1 ]] && return 0
-  log "storm seed $SEED ($EVENTS events at most); to repeat it: STORM_SEED=$SEED"
-  log "events sent, one gesture a line (client-area pixels):"
+  log "storm seed $SEED ($EVENTS events); to repeat it: STORM_SEED=$SEED"
+  log "gestures sent, one a line: planned time (ms after the storm began), how late it went out, the state of the"
+  log "window just before it (rest, riding, stepwise = 次 waiting, finished), the gesture (client-area pixels):"
   cat "$EVENT_LOG"
 }
 trap 'print_storm; cleanup' EXIT
@@ -48,9 +55,9 @@ random_text() {
   for ((i = 0; i < n; i++)); do TEXT+=${LETTERS:$((RANDOM % ${#LETTERS})):1}; done
 }
 
-# One xdotool command line is built up from gestures and sent when it is long enough or ends in typed text
-# (xdotool's type takes every word after it as text).
+# One xdotool command line a gesture (xdotool's type takes every word after it as text).
 BATCH=()
+NOTE=""
 SENT=0
 add_move() { BATCH+=(mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))); }
 flush() {
@@ -58,16 +65,16 @@ flush() {
   xdotool "${BATCH[@]}" || fail "xdotool failed on: ${BATCH[*]}"
   BATCH=()
 }
-note() { echo "$*" >>"$EVENT_LOG"; }
 
-# The gestures. Each returns the number of X events it makes in N.
+# The gestures. Each leaves its xdotool words in BATCH, its line for the log in NOTE, the number of X events it
+# makes in N, and the time its own delays take in WORK_MS.
 gesture_click() {
   random_point
   add_move "$PX" "$PY"
   local repeat=$((RANDOM % 6 == 0 ? 2 : 1))
   BATCH+=(click --repeat "$repeat" --delay 40 1)
-  note "click x$repeat $PX $PY"
-  N=$((1 + 2 * repeat))
+  NOTE="click x$repeat $PX $PY"
+  N=$((1 + 2 * repeat)) WORK_MS=$((40 * repeat))
 }
 
 gesture_drag() {
@@ -82,8 +89,8 @@ gesture_drag() {
     path+=" $PX,$PY"
   done
   BATCH+=(mouseup 1)
-  note "drag $path"
-  N=$((3 + steps))
+  NOTE="drag $path"
+  N=$((3 + steps)) WORK_MS=0
 }
 
 # A start button, 次 where it would be, or a box: the rides start and step inside the storm, not by luck alone.
@@ -98,8 +105,8 @@ gesture_control() {
   point_in "$box"
   add_move "$PX" "$PY"
   BATCH+=(click --repeat "$repeat" --delay 30 1)
-  note "click-control x$repeat $PX $PY"
-  N=$((1 + 2 * repeat))
+  NOTE="click-control x$repeat $PX $PY"
+  N=$((1 + 2 * repeat)) WORK_MS=$((30 * repeat))
 }
 
 # Keys after a click on the H or -H box, which takes the focus. From there at most five Tabs stay short of the
@@ -125,8 +132,8 @@ gesture_keys() {
     3) keys+=("${LETTERS:$((RANDOM % 26)):1}") ;;
   esac
   BATCH+=(key --delay 5 "${keys[@]}")
-  note "keys after $PX $PY: ${keys[*]}"
-  N=$((3 + 2 * ${#keys[@]}))
+  NOTE="keys after $PX $PY: ${keys[*]}"
+  N=$((3 + 2 * ${#keys[@]})) WORK_MS=$((5 * ${#keys[@]}))
 }
 
 # Text into a number box where it stands at rest (during a ride it may have moved; then the click hits the panel).
@@ -138,9 +145,8 @@ gesture_type() {
   BATCH+=(click 1)
   random_text
   BATCH+=(type --delay 5 "$TEXT")
-  note "type at $PX $PY: $TEXT"
-  N=$((3 + 2 * ${#TEXT}))
-  flush
+  NOTE="type at $PX $PY: $TEXT"
+  N=$((3 + 2 * ${#TEXT})) WORK_MS=$((5 * ${#TEXT}))
 }
 
 # Processor time (user + system, clock ticks) and resident memory (kB) of the program.
@@ -200,27 +206,43 @@ untick_all() {
   fail "the check boxes could not be brought back to their first state"
 }
 
+# The bytes the program holds on its heap, from the probe preloaded into it (each request appends one line).
+readonly HEAP_FIFO="$E2E_TMP/heap-probe.fifo" HEAP_OUT="$E2E_TMP/heap-probe.txt"
+heap_bytes() {
+  local before deadline
+  before=$(wc -l <"$HEAP_OUT")
+  timeout 10 bash -c ': >"$1"' _ "$HEAP_FIFO" || fail "the heap probe in the program did not answer"
+  deadline=$(($(now_ms) + 10000))
+  while (($(wc -l <"$HEAP_OUT") <= before)); do
+    (($(now_ms) < deadline)) || fail "the heap probe in the program wrote no figure"
+    sleep 0.01
+  done
+  tail -1 "$HEAP_OUT"
+}
+
 start_x
-# The sanitizer build holds freed memory back to catch late uses of it, by default up to 256 MB, which a storm
-# fills: held to 32 MB, recent frees are still caught and the memory check below keeps a known allowance.
-asan_quarantine_mb=0
-if ldd "$E2E_BIN" | grep -q libasan; then
-  asan_quarantine_mb=32
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=$asan_quarantine_mb"
-fi
+mkfifo "$HEAP_FIFO"
+: >"$HEAP_OUT"
+APP_ENV=("HEAP_PROBE_FIFO=$HEAP_FIFO" "HEAP_PROBE_OUT=$HEAP_OUT" "LD_PRELOAD=$HEAP_PROBE")
+# The sanitizer build's runtime must come first of all libraries; the probe then shares it.
+asan_runtime=$(ldd "$E2E_BIN" | awk '/libasan/ { print $3 }')
+[[ -z "$asan_runtime" ]] || APP_ENV[2]="LD_PRELOAD=$asan_runtime:$HEAP_PROBE"
 start_app
 eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
 readonly POINTER_X=$X POINTER_Y=$Y
 first=$(shot first)
 expect_idle "at rest after start-up"
 rss_start=$(rss_kb)
-log "storm seed $SEED: $EVENTS events at most, $STORM_SECONDS s at most; resident memory at start ${rss_start} kB"
+heap_start=$(heap_bytes)
+log "storm seed $SEED: $EVENTS events; at start the heap holds $((heap_start / 1024)) kB, resident memory ${rss_start} kB"
 
+# Each gesture goes out at a time set by the gestures before it (their own delays and a pause), not by how fast
+# the machine sends them: the seed fixes where in a ride each gesture lands, as far as the machine keeps up.
 RANDOM=$SEED
 storm_start=$(now_ms)
-storm_deadline=$((storm_start + STORM_SECONDS * 1000))
-gestures=0 flushes=0 seen_stepwise=0 seen_continuous=0 seen_still=0
-while ((SENT < EVENTS && $(now_ms) < storm_deadline)); do
+planned_ms=0 late_max=0 gestures=0 heap_peak=$heap_start
+declare -A met=([rest]=0 [riding]=0 [stepwise]=0 [finished]=0)
+while ((SENT < EVENTS)); do
   case $((RANDOM % 20)) in
     0 | 1 | 2 | 3 | 4 | 5) gesture_click ;;
     6 | 7 | 8) gesture_drag ;;
@@ -228,24 +250,26 @@ while ((SENT < EVENTS && $(now_ms) < storm_deadline)); do
     14 | 15 | 16) gesture_keys ;;
     *) gesture_type ;;
   esac
+  wait_ms=$((storm_start + planned_ms - $(now_ms)))
+  ((wait_ms <= 0)) || sleep "$((wait_ms / 1000)).$(printf %03d $((wait_ms % 1000)))"
+  late=$(($(now_ms) - storm_start - planned_ms))
+  ((late <= late_max)) || late_max=$late
+  state=$("$STATE_PROBE" "$ORIGIN_X" "$ORIGIN_Y") || fail "the window's state could not be read"
+  met[$state]=$((${met[$state]} + 1))
+  echo "+$planned_ms ms (${late} late) [$state] $NOTE" >>"$EVENT_LOG"
+  flush
   SENT=$((SENT + N))
   gestures=$((gestures + 1))
-  if ((${#BATCH[@]} > 60)); then
-    flush
+  planned_ms=$((planned_ms + WORK_MS + PAUSE_MS))
+  if ((gestures % 10 == 0)); then
     app_running || fail "the program ended during the storm, after $SENT events"
-    # Now and then, what the storm is over, for the log: a stepwise ride, a continuous one, or neither.
-    flushes=$((flushes + 1))
-    if ((flushes % 3 == 0)); then
-      if next_shown; then seen_stepwise=$((seen_stepwise + 1))
-      elif button_disabled "$BOX_START"; then seen_continuous=$((seen_continuous + 1))
-      else seen_still=$((seen_still + 1)); fi
-    fi
+    heap=$(heap_bytes)
+    ((heap <= heap_peak)) || heap_peak=$heap
   fi
 done
-flush
 storm_ms=$(($(now_ms) - storm_start))
-log "storm sent: $SENT events in $gestures gestures, ${storm_ms} ms"
-log "seen during the storm: $seen_stepwise times a stepwise ride, $seen_continuous a continuous one, $seen_still neither"
+log "storm sent: $SENT events in $gestures gestures, ${storm_ms} ms (planned ${planned_ms} ms, at most ${late_max} ms late)"
+log "states the gestures met: ${met[rest]} at rest, ${met[riding]} riding, ${met[stepwise]} 次 waiting, ${met[finished]} finished"
 app_running || fail "the program ended during the storm"
 xdotool mousemove "$POINTER_X" "$POINTER_Y"
 
@@ -253,15 +277,17 @@ settle
 log "rides of the storm ended"
 sleep 0.5
 expect_idle "after the storm"
-rss_now=$(rss_kb)
-log "resident memory after the storm ${rss_now} kB (at start ${rss_start} kB)"
-# Nothing the storm does adds to the scene: the toolkit's caches may grow a little (about 0.6 MB here), a leak
-# would grow with every event. The sanitizer build also keeps its quarantine, whose chunks with their red zones
-# and shadow take about 1.6 times what it counts (seed 1 here: 6 MB grown without it, 34 MB with 16, 59 MB with 32).
-rss_bound=16000
-((asan_quarantine_mb == 0)) || rss_bound=$((rss_bound + asan_quarantine_mb * 1024 * 2))
-((rss_now - rss_start <= rss_bound)) ||
-  fail "resident memory grew by $((rss_now - rss_start)) kB over the storm (bound $rss_bound kB)"
+heap_now=$(heap_bytes)
+log "after the storm the heap holds $((heap_now / 1024)) kB (at start $((heap_start / 1024)) kB, at most" \
+  "$((heap_peak / 1024)) kB during the storm), resident memory $(rss_kb) kB (at start ${rss_start} kB)"
+# The heap itself, not resident memory, which also holds what the allocator keeps of freed memory (glibc's free
+# lists; the sanitizer build's quarantine and its never-returned size classes). Nothing the storm does adds to
+# the scene: only the toolkit's caches may grow, by a bounded amount whatever the storm; a leak grows with
+# every event. Here it grew by about 0.2 MB. Leaks proper are the sanitizer build's leak checker's, at the
+# program's exit.
+readonly heap_bound_kb=2048
+(((heap_now - heap_start) / 1024 <= heap_bound_kb)) ||
+  fail "the heap grew by $(((heap_now - heap_start) / 1024)) kB over the storm (bound $heap_bound_kb kB)"
 
 untick_all "$first"
 # The scene is now finished or at rest; from rest a fresh continuous ride comes first, so that a re-arm follows.

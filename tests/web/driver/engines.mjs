@@ -173,14 +173,21 @@ class WebKitPage {
     this.requests = null; // WebDriver classic sees no requests; the tests use the page's resource timing here.
     this.blockNetwork = false;
     this.stderr = '';
-    bridge.stderr.on('data', (chunk) => { this.stderr = (this.stderr + chunk).slice(-4000); });
+    bridge.stderr.on('data', (chunk) => {
+      this.stderr = (this.stderr + chunk).slice(-4000);
+      // The bridge's own notes (a retried command) go to the test's log as they come.
+      for (const line of String(chunk).split('\n')) if (line.startsWith('webkit bridge:')) console.error(`# ${line}`);
+      if (/WebProcess CRASHED/.test(chunk)) this.crashed = true;
+    });
     createInterface({ input: bridge.stdout }).on('line', (line) => {
       let msg;
       try { msg = JSON.parse(line); } catch { return; }
       const waiter = this.pending.get(msg.id);
       if (!waiter) return;
       this.pending.delete(msg.id);
-      if ('error' in msg) waiter.reject(new Error(`webkit: ${msg.error}`));
+      // MiniBrowser says on its standard error when the page's process died; the driver's answer alone does not.
+      const crash = this.crashed ? ' (MiniBrowser reported that the web process CRASHED)' : '';
+      if ('error' in msg) waiter.reject(new Error(`webkit: ${msg.error}${crash}`));
       else waiter.resolve(msg.ok);
     });
     bridge.on('exit', (code) => {

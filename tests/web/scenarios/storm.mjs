@@ -1,6 +1,7 @@
 // A seeded storm of real input (clicks anywhere, bursts on the start buttons and 次, keys, typed text) over rest
 // and both rides, never aimed at 終了; afterwards the lesson must still be whole: the page alive, the rides the
-// storm started ending, the exact rest picture after a re-arm, and both rides playing to their end.
+// storm started ending, the exact rest picture after a re-arm, and both rides playing to their end. The storm
+// has two halves, in an order the seed picks, each opened by a ride of one kind, so that every storm meets both.
 // WEB_STORM_SEED repeats a storm, WEB_STORM_GESTURES and WEB_STORM_SECONDS bound it; on failure the seed and every
 // gesture sent are printed.
 import assert from 'node:assert/strict';
@@ -187,6 +188,21 @@ async function untickAll(page) {
   assert.fail('the check boxes could not all be unticked');
 }
 
+// Opens a half of the storm: whatever ride is left is ended, a finished scene re-armed, and a ride of the kind
+// started, by real presses.
+async function openRide(page, kind) {
+  await settle(page);
+  if ((await state(page)).caption === 'もう１度') {
+    await pressAndAwait(page, 'Cmdスタート', () => document.getElementById('Cmdスタート').textContent === 'スタート', 5000, 'the re-arm before a half of the storm');
+  }
+  if (kind === 'continuous') {
+    await pressAndAwait(page, 'Cmdスタート', () => document.getElementById('Cmdスタート').disabled, 5000, 'a continuous ride to open a half of the storm');
+  } else {
+    await pressAndAwait(page, 'Cmd順次', () => !document.getElementById('Cmd次').hidden && !document.getElementById('Cmd次').disabled,
+      10000, '次 waiting, to open a half of the storm');
+  }
+}
+
 async function pressAndAwait(page, id, fn, ms, what, ...args) {
   await press(page, id);
   await waitFor(page, fn, ms, what, ...args);
@@ -251,16 +267,25 @@ export const scenarios = [
       const started = Date.now();
       let gestures = 0;
       const seen = { stepwise: 0, continuous: 0, neither: 0 };
+      const sample = async () => {
+        const s = await state(page);
+        assert.ok(!s.ended, `the lesson ended during the storm, after ${gestures} gestures`);
+        seen[s.next ? 'stepwise' : s.riding ? 'continuous' : 'neither']++;
+      };
+      const halves = storm.below(2) ? ['continuous', 'stepwise'] : ['stepwise', 'continuous'];
       try {
-        while (gestures < GESTURES && Date.now() - started < SECONDS * 1000) {
-          await storm.gesture();
-          gestures++;
-          if (gestures % 10 === 0) {
-            const s = await state(page);
-            assert.ok(!s.ended, `the lesson ended during the storm, after ${gestures} gestures`);
-            seen[s.next ? 'stepwise' : s.riding ? 'continuous' : 'neither']++;
+        for (const [half, kind] of halves.entries()) {
+          storm.log.push(`a ${kind} ride opens half ${half + 1}`);
+          await openRide(page, kind);
+          await sample();
+          const end = started + ((half + 1) * SECONDS * 1000) / 2;
+          while (gestures < GESTURES && Date.now() < end) {
+            await storm.gesture();
+            gestures++;
+            if (gestures % 10 === 0) await sample();
           }
         }
+        assert.ok(seen.stepwise > 0 && seen.continuous > 0, `the storm met both kinds of ride (${JSON.stringify(seen)})`);
         console.log(`# ${page.engine}: storm seed ${seed}, ${gestures} gestures in ${Date.now() - started} ms; seen ` +
           `${seen.stepwise} times a stepwise ride, ${seen.continuous} a continuous one, ${seen.neither} neither`);
         await afterTheStorm(ctx, rect, first, firstState);
