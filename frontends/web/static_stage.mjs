@@ -236,8 +236,9 @@ for (let turn = 0; turn < 100 && root.dataset.lesson !== 'ready' && !failure; tu
 if (failure) fatal(failure);
 if (root.dataset.lesson !== 'ready') fatal(new Error('static_stage: the lesson never came to rest'));
 vm.runInContext('Page.writeAtRest()', context);
-const lesson = document.getElementById('lesson');
-const description = document.getElementById('scene-description');
-// The stage's scale is the browser's to set; everything else is the lesson's.
-writeFileSync(process.argv[2], `${lesson.serialize(['transform'])}\n${description.serialize()}\n`);
+// Every element of the region, in its order. The stage's scale is the browser's to set; everything else is the
+// lesson's.
+const written = document.body.childNodes.filter((node) => node instanceof Element)
+  .map((element) => element.serialize(element.id === 'lesson' ? ['transform'] : []));
+writeFileSync(process.argv[2], `${written.join('\n')}\n`);
 process.exit(0);
