@@ -4,16 +4,32 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
+
 #include "frontends/web/lesson_page.h"
 #include "frontends/web/page_calls.h"
 #include "frontends/web/yield_policy.h"
+#include "runs/pace_schedule.h"
 
 namespace binding {
 
 void WebToolkit::ProcessPendingEvents() {
   const double now = emscripten_get_now();
   if (YieldDue(now - lastYield_, page_->TakeUnshownChanges())) {
-    page_yield();
+    page_yield(0);
+    lastYield_ = emscripten_get_now();
+  }
+  DispatchQueued();
+}
+
+void WebToolkit::ProcessPendingEventsUntil(std::uint32_t dueTick) {
+  const double now = emscripten_get_now();
+  // The tick is the page's clock truncated: the wait ends when the clock reaches the due tick's whole ms.
+  const double msLeft = runs::TicksLeft(GetTickCount(), dueTick) - (now - std::floor(now));
+  const int sleepMs = SleepInWait(msLeft, now - lastYield_);
+  if (sleepMs != kNoSleep) {
+    (void)page_->TakeUnshownChanges();  // the browser paints them while the lesson sleeps
+    page_yield(sleepMs);
     lastYield_ = emscripten_get_now();
   }
   DispatchQueued();
