@@ -17,17 +17,20 @@ inline constexpr double kMaxYieldGapMs = 50.0;  // input is taken at least this 
 // A pass that takes the queued events without handing the thread to the browser.
 inline constexpr int kNoSleep = -1;
 
-// How long a timer wakes after its time, or more; the part of a wait spent spinning instead of asleep.
-inline constexpr double kWakeLateMs = 0.5;
-
 // Inside a wait with msLeft ms to go: the ms a pass sleeps in the browser before it takes the page's events, or
-// kNoSleep. A frame is drawn just before its wait, so the first pass sleeps through most of the wait and the
-// browser paints the frame meanwhile; the pass after it finds too little left for a timer (they count whole ms)
-// and spins to the wait's end, so the wait ends on time. A wait with no time left, one whose frame started behind
-// the ride's schedule, does not yield: its paint is dropped, unless input has not been taken for kMaxYieldGapMs.
-[[nodiscard]] constexpr int SleepInWait(double msLeft, double msSinceLastYield, double wakeLateMs = kWakeLateMs) {
-  const double asleep = std::min(msLeft - wakeLateMs, kMaxYieldGapMs);
-  if (asleep >= 1.0) return static_cast<int>(asleep);
+// kNoSleep. A frame is drawn just before its wait, so the first pass sleeps through the wait and the browser paints
+// the frame meanwhile. Timers count whole ms and never fire early in Chromium and WebKit, so the sleep is rounded
+// up: the wait ends within a tick after its due one, and the ride's schedule takes that from the next wait. Only a
+// timer that fired early (Firefox's clock is coarse), leaving less than a tick, is followed by a spin to the due
+// tick; a shorter timer would wait 4 ms anyway, the least a chain of timers gets. A wait with no time left, one
+// whose frame started behind the ride's schedule, does not yield: its paint is dropped, unless input has not been
+// taken for kMaxYieldGapMs. No sleep is longer than that either.
+[[nodiscard]] constexpr int SleepInWait(double msLeft, double msSinceLastYield) {
+  if (msLeft >= 1.0) {
+    const double asleep = std::min(msLeft, kMaxYieldGapMs);
+    const auto whole = static_cast<int>(asleep);
+    return whole < asleep ? whole + 1 : whole;
+  }
   return msSinceLastYield >= kMaxYieldGapMs ? 0 : kNoSleep;
 }
 

@@ -13,31 +13,28 @@ struct SleepCase {
   const char* name;
   double msLeft;
   double msSinceLastYield;
-  double wakeLateMs;
   int sleepMs;
 };
 
 class SleepInWait : public testing::TestWithParam<SleepCase> {};
 
-TEST_P(SleepInWait, SleepsThroughMostOfTheWait) {
-  const SleepCase& c = GetParam();
-  EXPECT_EQ(binding::SleepInWait(c.msLeft, c.msSinceLastYield, c.wakeLateMs), c.sleepMs);
+TEST_P(SleepInWait, SleepsThroughTheWait) {
+  EXPECT_EQ(binding::SleepInWait(GetParam().msLeft, GetParam().msSinceLastYield), GetParam().sleepMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, SleepInWait,
-    testing::Values(SleepCase{"a_whole_wait_sleeps_all_but_the_wake_up", 10.0, 10.0, 0.5, 9},
-                    SleepCase{"a_wait_begun_within_a_tick_rounds_down", 9.3, 10.0, 0.5, 8},
-                    SleepCase{"just_back_from_the_sleep_spins", 0.9, 0.0, 0.5, kNoSleep},
-                    SleepCase{"a_late_start_sleeps_what_is_left", 4.0, 6.0, 0.5, 3},
-                    SleepCase{"too_little_for_a_timer_spins", 1.4, 12.0, 0.5, kNoSleep},
-                    SleepCase{"exactly_a_timer_of_one", 1.5, 12.0, 0.5, 1},
-                    SleepCase{"no_time_left_drops_the_paint", 0.0, 20.0, 0.5, kNoSleep},
-                    SleepCase{"far_behind_drops_the_paint", -30.0, 49.9, 0.5, kNoSleep},
-                    SleepCase{"far_behind_still_takes_input_every_50_ms", -30.0, 50.0, 0.5, 0},
-                    SleepCase{"spinning_still_takes_input_every_50_ms", 0.8, 50.0, 0.5, 0},
-                    SleepCase{"a_long_wait_sleeps_at_most_50_ms", 1000.0, 0.0, 0.5, 50},
-                    SleepCase{"a_later_waking_engine_sleeps_less", 10.0, 10.0, 2.0, 8}),
+    testing::Values(SleepCase{"a_whole_wait_sleeps_it_all", 10.0, 10.0, 10},
+                    SleepCase{"a_wait_begun_within_a_tick_rounds_up", 9.3, 10.0, 10},
+                    SleepCase{"a_late_start_sleeps_what_is_left", 4.0, 6.0, 4},
+                    SleepCase{"one_ms_left_still_sleeps", 1.0, 6.0, 1},
+                    SleepCase{"woken_early_by_less_than_a_tick_spins", 0.9, 0.0, kNoSleep},
+                    SleepCase{"no_time_left_drops_the_paint", 0.0, 20.0, kNoSleep},
+                    SleepCase{"far_behind_drops_the_paint", -30.0, 49.9, kNoSleep},
+                    SleepCase{"far_behind_still_takes_input_every_50_ms", -30.0, 50.0, 0},
+                    SleepCase{"spinning_still_takes_input_every_50_ms", 0.8, 50.0, 0},
+                    SleepCase{"a_long_wait_sleeps_at_most_50_ms", 1000.0, 0.0, 50},
+                    SleepCase{"a_long_wait_sleeps_at_most_50_ms_even_when_input_is_due", 1000.0, 80.0, 50}),
     kCaseName);
 
 struct YieldCase {
