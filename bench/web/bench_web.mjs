@@ -128,10 +128,13 @@ async function withBusyCore(engine, rootPid, run) {
   const core = await idlestCore();
   const { pids } = processes(engine, rootPid);
   setAffinity(pids, String(core));
+  const allowed = (pid) => { try { return /^Cpus_allowed_list:\s*(\S+)/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]; } catch { return null; } };
+  const pinned = pids.filter((pid) => allowed(pid) === String(core)).length;
+  if (pinned === 0) throw new Error(`${engine}: no process of the engine could be pinned to core ${core}`);
   const busy = spawn('taskset', ['-c', String(core), 'sh', '-c', 'while :; do :; done'], { stdio: 'ignore' });
   try {
     await sleep(300);
-    return { core, result: await run() };
+    return { core, pinned, processes: pids.length, result: await run() };
   } finally {
     busy.kill('SIGKILL');
     setAffinity(processes(engine, rootPid).pids, `0-${CORES - 1}`);
@@ -248,7 +251,7 @@ async function measure(engine) {
       for (let i = 0; i < SLOW_RIDES; i++) walls.push(await ride(p));
       return walls;
     });
-    say(engine, `with a busy process on core ${busy.core}: ${busy.result.map((r) => r.wall.toFixed(0)).join(' ')} ms`);
+    say(engine, `with a busy process on core ${busy.core} (${busy.pinned} of ${busy.processes} processes pinned there): ${busy.result.map((r) => r.wall.toFixed(0)).join(' ')} ms`);
 
     // At rest, and while the stepwise ride waits for 次, in the page opened afresh (the floor drew into this one).
     await openLesson(p, page);
