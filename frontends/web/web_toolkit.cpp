@@ -13,6 +13,11 @@
 
 namespace binding {
 
+namespace {
+// The tick count of a reading of the page's clock: its whole ms, truncated to 32 bits.
+std::uint32_t TickOf(double now) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now)); }
+}  // namespace
+
 void WebToolkit::ProcessPendingEvents() {
   const double now = emscripten_get_now();
   if (YieldDue(now - lastYield_, page_->TakeUnshownChanges())) {
@@ -24,8 +29,8 @@ void WebToolkit::ProcessPendingEvents() {
 
 void WebToolkit::ProcessPendingEventsUntil(std::uint32_t dueTick) {
   const double now = emscripten_get_now();
-  // The tick is the page's clock truncated: the wait ends when the clock reaches the due tick's whole ms.
-  const double msLeft = runs::TicksLeft(GetTickCount(), dueTick) - (now - std::floor(now));
+  // The wait ends when the clock reaches the due tick's whole ms.
+  const double msLeft = runs::TicksLeft(TickOf(now), dueTick) - (now - std::floor(now));
   const int sleepMs = SleepInWait(msLeft, now - lastYield_);
   if (sleepMs != kNoSleep) {
     (void)page_->TakeUnshownChanges();  // the browser paints them while the lesson sleeps
@@ -57,8 +62,6 @@ void WebToolkit::EndProgram() {
   for (;;) page_end();
 }
 
-std::uint32_t WebToolkit::GetTickCount() {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(emscripten_get_now()));
-}
+std::uint32_t WebToolkit::GetTickCount() { return TickOf(emscripten_get_now()); }
 
 }  // namespace binding
