@@ -304,7 +304,7 @@ function section(results) {
   lines.push('What a frame adds to its 10 ms wait: the frame period above less 10 ms, in all engines. In Chromium also the');
   lines.push('main thread\'s work per frame from the DevTools Performance metrics over a whole ride, divided by 626.');
   lines.push('');
-  lines.push('| Engine | Period less 10 ms | Script | Style | Layout | All tasks (includes the spin at the end of each wait) |');
+  lines.push('| Engine | Period less 10 ms | Script | Style | Layout | All tasks (includes the paints and what the waits spin) |');
   lines.push('|---|---|---|---|---|---|');
   for (const r of results) {
     const m = r.chromeMetrics;
