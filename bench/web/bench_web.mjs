@@ -253,9 +253,9 @@ async function measure(engine) {
     });
     say(engine, `with a busy process on core ${busy.core} (${busy.pinned} of ${busy.processes} processes pinned there): ${busy.result.map((r) => r.wall.toFixed(0)).join(' ')} ms`);
 
-    // At rest, and while the stepwise ride waits for 次, in the page opened afresh (the floor drew into this one).
-    await openLesson(p, page);
-    await sleep(500);
+    // At rest, and while the stepwise ride waits for 次. The floor's frames are still on the stage, but the lesson
+    // is at rest, and the stepwise ride draws its own.
+    await sleep(1000);
     const atRest = await processorTime(engine, rootPid, IDLE_S);
     await press(p, 'Cmd順次');
     await waitFor(p, () => !document.getElementById('Cmd次').disabled && document.getElementById('Label3').textContent === ' 1 ',
