@@ -1,5 +1,6 @@
-// The continuous run: the whole ride at one 10 ms wait per frame, and the re-arm after a ride.
+// The continuous run: the whole ride at one 10 ms wait per frame, on its schedule, and the re-arm after a ride.
 #include "ride/frame.h"
+#include "runs/pace_schedule.h"
 #include "runs/wait_ticks.h"
 #include "window/form1.h"
 #include "window/toolkit.h"
@@ -23,10 +24,11 @@ void Form1::Cmdスタート_Click() {
   Cmdスタート.Enabled = kFalse;
   Cmd順次.Enabled = kFalse;
   const ride::RideControls ride{hito, Label3, {Check, Check1, Line1, Line2, Line3, Text1}};
+  runs::PaceSchedule schedule;  // frame k is due 10k ms after the first, whatever a frame's paint took
   for (std::int16_t RideCounter = ride::kFirstFrame; RideCounter <= ride::kLastFrame; ++RideCounter) {
     const std::int32_t Seconds = ride::SecondsOfFrame(RideCounter);
     ride::DrawFrame(ride, RideCounter, Seconds, ride::PoseRows::All, ride::RunKind::Continuous);
-    WaitTicks(10);
+    WaitTicks(schedule, 10);
   }
   OfferOnceMore();
 }
@@ -39,4 +41,4 @@ void Form1::OfferOnceMore() {
   Cmd順次.Enabled = kTrue;
 }
 
-void Form1::WaitTicks(std::int32_t ms) { runs::WaitTicks(toolkit_, ms); }
+void Form1::WaitTicks(runs::PaceSchedule& schedule, std::int32_t ms) { runs::WaitTicks(toolkit_, schedule, ms); }

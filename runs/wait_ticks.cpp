@@ -1,19 +1,27 @@
-// The busy wait on the tick count. The elapsed ticks are an unsigned 32-bit difference, so the wrap of
-// the count does not disturb a wait; the test uses the tick read before the events were processed.
+// The wait on the tick count. Its end is the ride's schedule's, so a frame that started late waits less; the
+// elapsed ticks are unsigned 32-bit differences, so the wrap of the count does not disturb a wait.
 #include "runs/wait_ticks.h"
 
+#include "runs/pace_schedule.h"
 #include "window/toolkit.h"
 
 namespace runs {
 
-void WaitTicks(toolkit::Toolkit& toolkit, std::int32_t ms) {
+void WaitTicks(toolkit::Toolkit& toolkit, PaceSchedule& schedule, std::int32_t ms) {
   if (ms <= 0) return;
-  const std::uint32_t start = toolkit.GetTickCount();
-  std::uint32_t now = start;
-  while (now - start < static_cast<std::uint32_t>(ms)) {
+  const std::uint32_t due = DueTick(schedule, toolkit.GetTickCount(), ms);
+  schedule = {true, due};
+  // A wait with no time left still takes the learner's events once: only the toolkit's paint may be left out.
+  std::uint32_t now = 0;
+  do {
     now = toolkit.GetTickCount();
-    toolkit.ProcessPendingEvents();
-  }
+    toolkit.ProcessPendingEventsUntil(due);
+  } while (TicksLeft(now, due) > 0);
+}
+
+void WaitTicks(toolkit::Toolkit& toolkit, std::int32_t ms) {
+  PaceSchedule own;
+  WaitTicks(toolkit, own, ms);
 }
 
 }  // namespace runs

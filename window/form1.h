@@ -13,6 +13,10 @@ namespace toolkit {
 class Toolkit;
 }
 
+namespace runs {
+struct PaceSchedule;
+}
+
 namespace detail {
 template <typename T, typename L, std::size_t N, std::size_t... I>
 std::array<T, N> MakeArray(const std::array<L, N>& layouts, std::index_sequence<I...>) {
@@ -58,7 +62,7 @@ class Form1 : public toolkit::Window {
   void ResetScene();
   void Rearm();
   void OfferOnceMore();
-  void WaitTicks(std::int32_t ms);
+  void WaitTicks(runs::PaceSchedule& schedule, std::int32_t ms);
   void WaitForNext();
 
   toolkit::Toolkit& toolkit_;

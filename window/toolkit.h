@@ -11,6 +11,12 @@ class Toolkit {
 
   // Dispatches every waiting event, running their handlers nested inside the call, then returns.
   virtual void ProcessPendingEvents() = 0;
+  // As ProcessPendingEvents, inside a wait that ends when the tick count reaches dueTick: a toolkit may spend the
+  // time until then asleep, so long as it returns about then. The desktop's wait stays busy.
+  virtual void ProcessPendingEventsUntil(std::uint32_t dueTick) {
+    (void)dueTick;
+    ProcessPendingEvents();
+  }
   // As ProcessPendingEvents, but when nothing is waiting it first blocks until an event arrives.
   virtual void ProcessPendingEventsOrWait() = 0;
   // Ends the program at once: no further code runs, not even a handler suspended in the events.

@@ -1,15 +1,19 @@
-// Measures the lesson page in each engine: the continuous ride's pace (several rides, median), what a frame
-// costs, the file's size, load to the picture at rest painted (against a static page with the same elements)
-// and to ready, and memory. Prints the "In the browser" section of
-// docs/benchmarks.md; with --update FILE it replaces that section in FILE (or appends it).
-// Usage: node bench/web/bench_web.mjs [--update docs/benchmarks.md] [PAGE]   (RIDES=n, LOADS=n, ENGINES=a,b)
+// Measures the lesson page in each engine: the continuous ride's pace (several rides, median), also on a slow
+// device (Chromium's CPU throttling) and a busy one (a busy process on the browser's core), what a frame costs,
+// a ride's processor time against the floor page (bench/web/floor.mjs), the file's size, load to the picture at
+// rest painted (against a static page with the same elements) and to ready, and memory. Prints the "In the
+// browser" section of docs/benchmarks.md; with --update FILE it replaces that section in FILE (or appends it).
+// One command, all engines side by side:
+//   node bench/web/bench_web.mjs [--update docs/benchmarks.md] [PAGE]
+// (RIDES=n, LOADS=n, CPU_RIDES=n, SLOW_RIDES=n, THROTTLES=4,6, ENGINES=a,b)
 import { readFileSync, writeFileSync, statSync, readdirSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { resolve, join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { cpus, loadavg, tmpdir } from 'node:os';
 import { launch, ENGINES, sleep } from '../../tests/web/driver/engines.mjs';
 import { openLesson, press, waitFor } from '../../tests/web/lesson.mjs';
+import { installFloor } from './floor.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -19,8 +23,12 @@ const page = resolve(args[0] || join(here, '..', '..', 'build-web', 'escalator-l
 const RIDES = Number(process.env.RIDES || 5);
 const LOADS = Number(process.env.LOADS || 5);
 const IDLE_S = Number(process.env.IDLE_S || 5);
+const CPU_RIDES = Number(process.env.CPU_RIDES || 3);
+const SLOW_RIDES = Number(process.env.SLOW_RIDES || 3);
+const THROTTLES = (process.env.THROTTLES || '4,6').split(',').map(Number);
 const engines = process.env.ENGINES ? process.env.ENGINES.split(',') : ENGINES;
 const IDEAL_MS = 6260;
+const CPU_RATIO_TARGET = 1.5;
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -108,6 +116,56 @@ function loadPages(dir) {
 }
 const painted = (p) => waitFor(p, () => window.__atRestPainted, 30000, 'the picture at rest painted');
 
+// Processor time of all the engine's processes and of the page's while something runs: started by start(), over
+// when done() (run in the page) says so. Polled every 40 ms only near the end, alike for the lesson and the floor.
+async function processorTimeOf(p, engine, rootPid, start, done) {
+  const { pids, content } = processes(engine, rootPid);
+  const before = [ticks(pids), ticks(content)];
+  await start();
+  await sleep(IDEAL_MS - 500);
+  await waitFor(p, done, 120000, 'the end of the ride');
+  return { treeMs: (ticks(pids) - before[0]) * TICK_MS, contentMs: (ticks(content) - before[1]) * TICK_MS };
+}
+
+const medianOf = (xs, key) => median(xs.map((x) => x[key]));
+const medianCpu = (xs) => ({ treeMs: medianOf(xs, 'treeMs'), contentMs: medianOf(xs, 'contentMs') });
+
+// --- A busy device: one process that spins on the core the browser is pinned to --------------------------------
+const CORES = cpus().length;
+// The core that was idlest over half a second, so that the busy process is the browser's only competitor there.
+async function idlestCore() {
+  const idle = () => readFileSync('/proc/stat', 'utf8').split('\n').filter((l) => /^cpu\d+ /.test(l))
+    .map((l) => { const f = l.split(/\s+/).slice(1).map(Number); return f[3] + f[4]; });
+  const a = idle();
+  await sleep(500);
+  const b = idle();
+  let best = 0;
+  for (let i = 1; i < b.length; i++) if (b[i] - a[i] > b[best] - a[best]) best = i;
+  return best;
+}
+// Every thread of every process: those started later inherit it.
+function setAffinity(pids, cores) {
+  for (const pid of pids) {
+    try { execFileSync('taskset', ['-a', '-p', '-c', cores, String(pid)], { stdio: 'ignore' }); } catch { /* gone */ }
+  }
+}
+async function withBusyCore(engine, rootPid, run) {
+  const core = await idlestCore();
+  const { pids } = processes(engine, rootPid);
+  setAffinity(pids, String(core));
+  const allowed = (pid) => { try { return /^Cpus_allowed_list:\s*(\S+)/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]; } catch { return null; } };
+  const pinned = pids.filter((pid) => allowed(pid) === String(core)).length;
+  if (pinned === 0) throw new Error(`${engine}: no process of the engine could be pinned to core ${core}`);
+  const busy = spawn('taskset', ['-c', String(core), 'sh', '-c', 'while :; do :; done'], { stdio: 'ignore' });
+  try {
+    await sleep(300);
+    return { core, pinned, processes: pids.length, result: await run() };
+  } finally {
+    busy.kill('SIGKILL');
+    setAffinity(processes(engine, rootPid).pids, `0-${CORES - 1}`);
+  }
+}
+
 // --- One continuous ride, timed in the page: " 0 " shown to the captions of the end ---------------------------
 async function ride(p) {
   await p.evaluate(() => {
@@ -163,11 +221,16 @@ async function measure(engine) {
       rmSync(dir, { recursive: true, force: true });
     }
     await openLesson(p, page);
+    await p.evaluate(installFloor);
     const rides = [];
     let chromeMetrics = null;
+    let floorFrames = 0;
     for (let i = 0; i < RIDES; i++) {
       const before = engine === 'chromium' ? await p.page.metrics() : null;
+      // The first ride's frames are what the floor draws.
+      if (i === 0) await p.evaluate(() => window.__floor.record());
       rides.push(await ride(p));
+      if (i === 0) floorFrames = await p.evaluate(() => window.__floor.stop());
       if (before) {
         const after = await p.page.metrics();
         const per = (k) => ((after[k] - before[k]) * 1000) / 626;
@@ -178,13 +241,57 @@ async function measure(engine) {
     }
     await sleep(500);
     const memLesson = memory(engine, rootPid);
-    // At rest, during a continuous ride (whose 10 ms waits keep the pace), and while the stepwise ride waits for 次.
+    if (floorFrames !== 626) throw new Error(`${engine}: the floor recorded ${floorFrames} frames, not 626`);
+
+    // Processor time of whole rides: the lesson's, then the floor's drawing the same frames in the same page.
+    const lessonCpu = [];
+    for (let i = 0; i < CPU_RIDES; i++) {
+      lessonCpu.push(await processorTimeOf(p, engine, rootPid, () => press(p, 'Cmdスタート'),
+        () => document.getElementById('Cmdスタート').textContent === 'もう１度'));
+      await press(p, 'Cmdスタート');
+      await waitFor(p, () => document.getElementById('Cmdスタート').textContent === 'スタート', 10000, 'the re-arm');
+      await sleep(300);
+    }
+    const floorCpu = [];
+    const floorWalls = [];
+    for (let i = 0; i < CPU_RIDES; i++) {
+      floorCpu.push(await processorTimeOf(p, engine, rootPid, () => p.evaluate(() => window.__floor.replay()),
+        () => window.__floor.result !== null));
+      floorWalls.push((await p.evaluate(() => window.__floor.result)).wallMs);
+      await sleep(300);
+    }
+    say(engine, `ride's processor time, page's process: lesson ${lessonCpu.map((c) => c.contentMs).join(' ')} ms, ` +
+      `floor ${floorCpu.map((c) => c.contentMs).join(' ')} ms`);
+
+    // A slow device: Chromium's DevTools throttling of the page's processor.
+    const throttled = [];
+    if (engine === 'chromium') {
+      const cdp = await p.page.createCDPSession();
+      try {
+        for (const rate of THROTTLES) {
+          await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+          const walls = [];
+          for (let i = 0; i < SLOW_RIDES; i++) walls.push(await ride(p));
+          throttled.push({ rate, rides: walls });
+          say(engine, `at ${rate}x: ${walls.map((r) => r.wall.toFixed(0)).join(' ')} ms`);
+        }
+      } finally {
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+        await cdp.detach();
+      }
+    }
+    // A busy device: one competing process on the browser's core.
+    const busy = await withBusyCore(engine, rootPid, async () => {
+      const walls = [];
+      for (let i = 0; i < SLOW_RIDES; i++) walls.push(await ride(p));
+      return walls;
+    });
+    say(engine, `with a busy process on core ${busy.core} (${busy.pinned} of ${busy.processes} processes pinned there): ${busy.result.map((r) => r.wall.toFixed(0)).join(' ')} ms`);
+
+    // At rest, and while the stepwise ride waits for 次. The floor's frames are still on the stage, but the lesson
+    // is at rest, and the stepwise ride draws its own.
+    await sleep(1000);
     const atRest = await processorTime(engine, rootPid, IDLE_S);
-    await press(p, 'Cmdスタート');
-    const riding = await processorTime(engine, rootPid, Math.min(IDLE_S, 5));
-    await waitFor(p, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 30000, 'the end of the ride');
-    await press(p, 'Cmdスタート');
-    await waitFor(p, () => document.getElementById('Cmdスタート').textContent === 'スタート', 10000, 'the re-arm');
     await press(p, 'Cmd順次');
     await waitFor(p, () => !document.getElementById('Cmd次').disabled && document.getElementById('Label3').textContent === ' 1 ',
       10000, 'the wait for 次');
@@ -195,7 +302,10 @@ async function measure(engine) {
       engine, version: engine === 'webkit' ? await p.call('version') : await p.browser.version(),
       wallMs: median(walls), minMs: Math.min(...walls), maxMs: Math.max(...walls),
       periodMs: median(walls) / 626, paintedHz: median(rides.map((r) => r.paintedHz)),
-      readyMs: median(loads), shownMs: median(shown), floorMs: median(floor), chromeMetrics, memBlank, memLesson, atRest, riding, waitingForNext,
+      readyMs: median(loads), shownMs: median(shown), floorMs: median(floor), chromeMetrics, memBlank, memLesson,
+      atRest, waitingForNext,
+      lessonCpu: medianCpu(lessonCpu), floorCpu: medianCpu(floorCpu), floorWallMs: median(floorWalls),
+      rides, throttled, busy,
     };
   } finally {
     await p.close();
@@ -230,7 +340,7 @@ function section(results) {
   lines.push('What a frame adds to its 10 ms wait: the frame period above less 10 ms, in all engines. In Chromium also the');
   lines.push('main thread\'s work per frame from the DevTools Performance metrics over a whole ride, divided by 626.');
   lines.push('');
-  lines.push('| Engine | Period less 10 ms | Script | Style | Layout | All tasks (includes the busy waits) |');
+  lines.push('| Engine | Period less 10 ms | Script | Style | Layout | All tasks (includes the paints and what the waits spin) |');
   lines.push('|---|---|---|---|---|---|');
   for (const r of results) {
     const m = r.chromeMetrics;
@@ -253,24 +363,60 @@ function section(results) {
       `${against <= 1.2 ? 'met' : 'missed'} | ${r.readyMs.toFixed(0)} ms | ${mib(r.memLesson.treeKb)} | ${mib(r.memLesson.contentKb)} | ` +
       `${mib(r.memBlank.treeKb)} / ${mib(r.memBlank.contentKb)} | ${r.chromeMetrics ? `${r.chromeMetrics.heapMb.toFixed(1)} MiB` : 'n/a'} |`);
   }
+  lines.push('', '### Pace on a slow or a busy device', '');
+  lines.push('A pupil\'s slower device, tried as Chromium\'s DevTools CPU throttling (`Emulation.setCPUThrottlingRate`, 1× is');
+  lines.push('the pace table above), and a busy one: every process of the engine pinned to one core (`taskset`), with one');
+  lines.push(`competing process spinning on that core. ${SLOW_RIDES} rides each, timed as above. Target: within 1 % of 6.26 s.`);
+  lines.push('');
+  lines.push('| Engine | Device | Ride (median) | Range | Against 6.26 s | Display refreshes during the ride | Target |');
+  lines.push('|---|---|---|---|---|---|---|');
+  const slowRow = (engine, device, rs) => {
+    const walls = rs.map((x) => x.wall);
+    const w = median(walls);
+    lines.push(`| ${engine} | ${device} | ${w.toFixed(0)} ms | ${Math.min(...walls).toFixed(0)} … ${Math.max(...walls).toFixed(0)} ms | ` +
+      `${pct(w)} | ${f1(median(rs.map((x) => x.paintedHz)))} per s | ${Math.abs(w / IDEAL_MS - 1) <= 0.01 ? 'met' : 'missed'} |`);
+  };
+  for (const r of results) {
+    if (r.throttled.length) slowRow(r.engine, 'not throttled (1×, the rides above)', r.rides);
+    for (const t of r.throttled) slowRow(r.engine, `CPU throttled ${t.rate}×`, t.rides);
+  }
+  for (const r of results) slowRow(r.engine, 'a busy process on its core', r.busy.result);
+  lines.push('', '### Processor time of a ride, against the floor', '');
+  lines.push(`Processor time (user and system, from \`/proc\`, in steps of 10 ms) of all the engine's processes and of the`);
+  lines.push(`page's process over a whole continuous ride, median of ${CPU_RIDES}. The floor is the same page with its lesson at`);
+  lines.push('rest drawing the same 626 frames, recorded from a ride, through the page\'s own drawing calls on an');
+  lines.push('absolute-deadline timer (frame k at 10k ms; `bench/web/floor.mjs`). Target: the page\'s process at most');
+  lines.push(`${CPU_RATIO_TARGET} × the floor's.`);
+  lines.push('');
+  lines.push('| Engine | Ride: all / page\'s | Floor: all / page\'s | Ratio: all / page\'s | Floor\'s own pace | Target |');
+  lines.push('|---|---|---|---|---|---|');
+  for (const r of results) {
+    const l = r.lessonCpu;
+    const f = r.floorCpu;
+    const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : 'n/a');
+    const met = f.contentMs > 0 && l.contentMs / f.contentMs <= CPU_RATIO_TARGET;
+    lines.push(`| ${r.engine} | ${l.treeMs} ms / ${l.contentMs} ms | ${f.treeMs} ms / ${f.contentMs} ms | ` +
+      `${ratio(l.treeMs, f.treeMs)} / ${ratio(l.contentMs, f.contentMs)} | ${r.floorWallMs.toFixed(0)} ms | ${met ? 'met' : 'missed'} |`);
+  }
   lines.push('', '### Processor time while waiting', '');
   lines.push(`Processor time (user and system, from \`/proc\`, in steps of 10 ms) over ${IDLE_S} s of all the engine's processes`);
-  lines.push('and of the page\'s process: at rest, while the stepwise ride waits for 次 at its first stop, and for comparison');
-  lines.push(`during the first ${Math.min(IDLE_S, 5)} s of a continuous ride. The wait for 次 sleeps until an event comes, so it should cost`);
-  lines.push('what rest costs.');
+  lines.push('and of the page\'s process: at rest, and while the stepwise ride waits for 次 at its first stop. The wait for');
+  lines.push('次 sleeps until an event comes, so it should cost what rest costs: nothing.');
   lines.push('');
-  lines.push(`| Engine | At rest: all / page's | Waiting for 次: all / page's | Continuous ride: all / page's | Target |`);
-  lines.push('|---|---|---|---|---|');
+  lines.push(`| Engine | At rest: all / page's | Waiting for 次: all / page's | Target |`);
+  lines.push('|---|---|---|---|');
   for (const r of results) {
     const a = r.atRest;
     const w = r.waitingForNext;
-    const c = r.riding;
-    const met = w.contentMs <= a.contentMs + 2 * TICK_MS;
-    lines.push(`| ${r.engine} | ${a.treeMs} ms / ${a.contentMs} ms | ${w.treeMs} ms / ${w.contentMs} ms | ` +
-      `${c.treeMs} ms / ${c.contentMs} ms | ${met ? 'met' : 'missed'} |`);
+    const met = a.contentMs <= TICK_MS && w.contentMs <= a.contentMs + 2 * TICK_MS;
+    lines.push(`| ${r.engine} | ${a.treeMs} ms / ${a.contentMs} ms | ${w.treeMs} ms / ${w.contentMs} ms | ${met ? 'met' : 'missed'} |`);
   }
   lines.push('');
-  lines.push('Target: the page\'s process no busier waiting for 次 than at rest, within two steps of the clock.');
+  lines.push('Target: the page\'s process at most one step of the clock at rest, and no busier waiting for 次 than at rest,');
+  lines.push('within two steps.');
+  lines.push('');
+  lines.push(`Load of the machine while this ran (load average over 1 min, ${CORES} cores): ${loadAtStart.toFixed(1)} at the start, ` +
+    `${loadavg()[0].toFixed(1)} at the end.`);
   lines.push('');
   return lines.join('\n');
 }
@@ -279,6 +425,7 @@ if (!existsSync(page)) {
   say(`no page at ${page}: build it with make web`);
   process.exit(1);
 }
+const loadAtStart = loadavg()[0];
 const results = [];
 for (const engine of engines) results.push(await measure(engine));
 const text = section(results);

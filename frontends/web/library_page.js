@@ -45,9 +45,9 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 2] = e.value;
     return 1;
   },
-  page_yield: function() {
+  page_yield: function(ms) {
     return Asyncify.handleAsync(async () => {
-      await yieldToBrowser();
+      await yieldToBrowser(ms);
       await Page.afterYield();
     });
   },

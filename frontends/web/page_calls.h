@@ -32,8 +32,8 @@ void page_focus_stage();
 void page_show();
 int page_has_event();
 int page_next_event(std::int32_t* out);  // kind, index, value; 0 when the queue is empty
-// These three suspend the lesson (Asyncify) while the browser runs.
-void page_yield();
+// These three suspend the lesson (Asyncify) while the browser runs; page_yield for a timer of ms (0: a moment).
+void page_yield(int ms);
 void page_wait_event();
 void page_end();
 }

@@ -4,17 +4,38 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
+
 #include "frontends/web/lesson_page.h"
 #include "frontends/web/page_calls.h"
 #include "frontends/web/yield_policy.h"
+#include "runs/pace_schedule.h"
 
 namespace binding {
+
+namespace {
+// The tick count of a reading of the page's clock: its whole ms, truncated to 32 bits.
+std::uint32_t TickOf(double now) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now)); }
+}  // namespace
 
 void WebToolkit::ProcessPendingEvents() {
   page_->DescribeScene();  // a frame is drawn whole here, before the yield that paints it
   const double now = emscripten_get_now();
   if (YieldDue(now - lastYield_, page_->TakeUnshownChanges())) {
-    page_yield();
+    page_yield(0);
+    lastYield_ = emscripten_get_now();
+  }
+  DispatchQueued();
+}
+
+void WebToolkit::ProcessPendingEventsUntil(std::uint32_t dueTick) {
+  const double now = emscripten_get_now();
+  // The wait ends when the clock reaches the due tick's whole ms.
+  const double msLeft = runs::TicksLeft(TickOf(now), dueTick) - (now - std::floor(now));
+  const int sleepMs = SleepInWait(msLeft, now - lastYield_);
+  if (sleepMs != kNoSleep) {
+    (void)page_->TakeUnshownChanges();  // the browser paints them while the lesson sleeps
+    page_yield(sleepMs);
     lastYield_ = emscripten_get_now();
   }
   DispatchQueued();
@@ -42,8 +63,6 @@ void WebToolkit::EndProgram() {
   for (;;) page_end();
 }
 
-std::uint32_t WebToolkit::GetTickCount() {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(emscripten_get_now()));
-}
+std::uint32_t WebToolkit::GetTickCount() { return TickOf(emscripten_get_now()); }
 
 }  // namespace binding

@@ -12,6 +12,8 @@ class WebToolkit final : public toolkit::Toolkit {
   void Attach(LessonPage& page) { page_ = &page; }
 
   void ProcessPendingEvents() override;
+  // Sleeps through most of the wait in a timer, so the browser paints meanwhile and the processor rests.
+  void ProcessPendingEventsUntil(std::uint32_t dueTick) override;
   void ProcessPendingEventsOrWait() override;
   [[noreturn]] void EndProgram() override;
   // Milliseconds of the page's clock, truncated to 32 bits.

@@ -73,6 +73,12 @@ class RandomLearner {
     blockingPassesSeen_ = lesson_->toolkit.blockingPasses;
     CheckInvariants(stepwise ? "stepwise ride" : "continuous ride", true, stepwise);
     if (failed_) throw ProgramEnded{};  // stop the ride, the failure is recorded
+    // Once the events are used up, a stepwise ride still has to end, or its stop would wait for ever.
+    if (stepwise && delivered_ >= limit_) {
+      QWidget* next = lesson_->window.WidgetOf(lesson_->form.Cmd次);
+      QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+      return;
+    }
     // A stop waits for the learner; during the continuous run, events come now and then.
     const bool deliver = stepwise || std::uniform_int_distribution<int>(0, 40)(random_) == 0;
     if (deliver && delivered_ < limit_) Deliver(stepwise ? "in a stepwise stop" : "in a continuous wait");

@@ -45,33 +45,87 @@ TEST_F(ContinuousRun, FirstFrameShowsSecondZeroAtItsPlace) {
   EXPECT_TRUE(seen);
 }
 
-// One frame's wait is a few passes; how many depends only on how far the clock moves in a pass.
+// The ride keeps its schedule: the waits end 10 ticks apart, however far a pass moves the clock, until a pass
+// costs more than a frame's wait and the lag grows into stalls.
 struct PaceCase {
   const char* name;
   std::uint32_t startTick;
   std::uint32_t ticksPerPass;
-  long passesPerFrame;
+  bool sleeps;  // the toolkit sleeps until the wait's due tick, as the browser's does
+  long passes;
+  std::uint32_t rideTicks;
 };
 
 class ContinuousPace : public RideFixture, public testing::WithParamInterface<PaceCase> {};
 
-TEST_P(ContinuousPace, EveryFrameWaitsTenTicks) {
+TEST_P(ContinuousPace, TheRideKeepsItsSchedule) {
   toolkit.ticks = GetParam().startTick;
   toolkit.ticksPerPass = GetParam().ticksPerPass;
+  toolkit.sleeps = GetParam().sleeps;
   form.Cmdスタート_Click();
-  EXPECT_EQ(toolkit.passes, 626 * GetParam().passesPerFrame);
+  EXPECT_EQ(toolkit.passes, GetParam().passes);
+  EXPECT_EQ(toolkit.ticks - GetParam().startTick, GetParam().rideTicks);
   EXPECT_EQ(toolkit.blockingPasses, 0);
   ExpectFinished();
 }
 
-// The test of each wait uses the tick read before that pass's events: one pass more than the clock needs.
-INSTANTIATE_TEST_SUITE_P(Ticks, ContinuousPace,
-                         testing::Values(PaceCase{"one_tick_a_pass", 1000, 1, 11},
-                                         PaceCase{"three_ticks_a_pass", 1000, 3, 5},
-                                         PaceCase{"ten_ticks_a_pass", 1000, 10, 2},
-                                         PaceCase{"slow_events_of_25_ticks", 1000, 25, 2},
-                                         PaceCase{"across_the_32_bit_wrap", 0xFFFFFF00u, 3, 5}),
-                         kCaseName);
+// The test of each wait uses the tick read before that pass's events, so a busy wait ends a pass after its due
+// tick; the next wait starts that much late and is that much shorter, and the ride ends one pass after 6260 ticks.
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, ContinuousPace,
+    testing::Values(PaceCase{"one_tick_a_pass", 1000, 1, false, 11 + 625 * 10, 6261},
+                    PaceCase{"three_ticks_a_pass", 1000, 3, false, 2088, 6264},
+                    PaceCase{"ten_ticks_a_pass_one_pass_a_wait", 1000, 10, false, 2 + 625, 6270},
+                    PaceCase{"across_the_32_bit_wrap", 0xFFFFFF00u, 3, false, 2088, 6264},
+                    // 15 ticks behind per frame: a stall every 7th frame, which starts the schedule afresh.
+                    PaceCase{"slow_events_of_25_ticks", 1000, 25, false, 731, 18275},
+                    PaceCase{"sleeping_on_time", 1000, 0, true, 2 * 626, 6260},
+                    PaceCase{"sleeping_and_waking_late", 1000, 4, true, 2 * 626, 6268}),
+    kCaseName);
+
+// Frames whose event processing takes longer (a paint, another tab): the waits after them are shortened until
+// the ride is back on its schedule; a lag of more than 100 ticks is a stall, after which the schedule starts
+// afresh, so the ride resumes where it stopped. Every frame is drawn, in order, whatever happens.
+struct LagCase {
+  const char* name;
+  int firstFrame;  // counter of the first late frame
+  int lateFrames;
+  std::uint32_t extraTicks;  // added to the first pass of each late frame's wait
+  std::uint32_t rideTicks;
+};
+
+class ContinuousLag : public RideFixture, public testing::WithParamInterface<LagCase> {};
+
+TEST_P(ContinuousLag, LateFramesAreCaughtUpAndStallsResumed) {
+  const LagCase& c = GetParam();
+  toolkit.ticks = 1000;
+  toolkit.ticksPerPass = 1;
+  std::vector<int> counters;
+  toolkit.onPass = [&] {
+    const int counter = CounterOnScreen(form);
+    if (!counters.empty() && counters.back() == counter) return;
+    counters.push_back(counter);
+    if (counter >= c.firstFrame && counter < c.firstFrame + c.lateFrames) toolkit.ticks += c.extraTicks;
+  };
+  form.Cmdスタート_Click();
+  ASSERT_EQ(counters.size(), 626u);
+  for (std::size_t i = 0; i < counters.size(); ++i) ASSERT_EQ(counters[i], 382 + static_cast<int>(i));
+  EXPECT_EQ(toolkit.ticks - 1000, c.rideTicks);
+  ExpectFinished();
+}
+
+// On time a ride of one tick a pass ends at 6261 ticks (see ContinuousPace).
+INSTANTIATE_TEST_SUITE_P(
+    Lags, ContinuousLag,
+    testing::Values(LagCase{"on_time", 500, 0, 0, 6261},
+                    LagCase{"a_late_frame_is_caught_up", 500, 1, 30, 6261},
+                    LagCase{"a_lag_just_under_a_stall_is_caught_up", 500, 1, 100, 6261},
+                    LagCase{"several_late_frames_are_caught_up", 500, 5, 25, 6261},
+                    LagCase{"late_frames_that_add_up_past_100_are_a_stall", 500, 5, 30, 6368},
+                    LagCase{"a_stall_resumes_where_it_stopped", 500, 1, 500, 6754},
+                    LagCase{"a_stall_longer_than_the_whole_ride", 500, 1, 100000, 106254},
+                    LagCase{"a_stall_in_the_last_frame", 1007, 1, 100000, 106253}),
+    kCaseName);
 
 TEST_F(ContinuousRun, BoxTickedInAWaitDrawsFromTheNextFrame) {
   float lineAtClickFrame = 0, lineAtNextFrame = 0;

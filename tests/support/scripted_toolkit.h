@@ -21,8 +21,15 @@ class ScriptedToolkit : public toolkit::Toolkit {
   long passes = 0;
   long blockingPasses = 0;
   long passLimit = 200000;  // a wait that never ends fails the test instead of hanging it
+  bool sleeps = false;       // whether a pass inside a wait first sleeps until the wait's due tick, as the browser's does
+  std::uint32_t lastDue = 0;
 
   void ProcessPendingEvents() override { Pass(); }
+  void ProcessPendingEventsUntil(std::uint32_t dueTick) override {
+    lastDue = dueTick;
+    if (sleeps && static_cast<std::int32_t>(dueTick - ticks) > 0) ticks = dueTick;
+    Pass();
+  }
   void ProcessPendingEventsOrWait() override {
     ++blockingPasses;
     Pass();

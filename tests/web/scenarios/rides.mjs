@@ -119,4 +119,58 @@ export const scenarios = [
       expectRiderAtEnd(image, repo);
     },
   },
+  {
+    // A pupil's slow device: Chromium's DevTools throttling makes the page's processor six times slower, so the
+    // waits fall behind and paints are dropped. Frames must still come in order, none skipped.
+    name: 'a continuous ride under 6x CPU throttling counts 0 to 25 in order and ends finished',
+    timeout: 150000,
+    async run({ engine, page, open, repo, keep, skip }) {
+      if (engine !== 'chromium') {
+        skip('CPU throttling is a call of Chromium\'s DevTools protocol');
+        return;
+      }
+      await open();
+      const cdp = await page.page.createCDPSession();
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
+      try {
+        await startRecording(page);
+        // What each painted frame shows: the time display and the place of the rider shown.
+        await page.evaluate(() => {
+          const label = document.getElementById('Label3');
+          const start = document.getElementById('Cmdスタート');
+          const shown = [];
+          window.__shown = shown;
+          const sample = () => {
+            const rider = [...document.querySelectorAll('img.rider')].find((img) => !img.hidden);
+            shown.push({ label: label.textContent, left: rider ? parseFloat(rider.style.left) : NaN });
+            if (start.textContent !== 'もう１度') requestAnimationFrame(sample);
+          };
+          requestAnimationFrame(sample);
+          return true;
+        });
+        await press(page, 'Cmdスタート');
+        await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 120000,
+          'the end of the throttled ride');
+        const rec = await recording(page);
+        assert.deepEqual(rec.label, ['', ...seconds(0, 25)], 'every second from " 0 " to " 25 ", in order');
+        const painted = (await page.evaluate(() => window.__shown)).filter((f) => f.label !== '');
+        assert.ok(painted.length > 10, `frames were painted during the ride (${painted.length})`);
+        for (let i = 1; i < painted.length; i++) {
+          const [a, b] = [painted[i - 1], painted[i]];
+          assert.ok(Number(b.label) >= Number(a.label), `the time display went back from ${a.label} to ${b.label}`);
+          assert.ok(b.left >= a.left, `the rider went back from ${a.left} to ${b.left} px`);
+        }
+        assert.equal(painted[painted.length - 1].label, ' 25 ', 'the last painted frame shows second 25');
+        console.log(`# ${page.engine} at 6x: ${painted.length} painted frames, " 0 " to " 25 " in ` +
+          `${(rec.times[rec.times.length - 1] - rec.times[1]).toFixed(0)} ms (the pace is measured by the benchmark)`);
+        expectFinished(await readState(page));
+        const { image } = await stageShot(page);
+        keep('throttled-end', image);
+        expectRiderAtEnd(image, repo);
+      } finally {
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+        await cdp.detach();
+      }
+    },
+  },
 ];
