@@ -29,6 +29,7 @@ void WebToolkit::ProcessPendingEvents() {
 }
 
 void WebToolkit::ProcessPendingEventsUntil(std::uint32_t dueTick) {
+  page_->DescribeScene();  // as above: the frame before the wait's sleep, which paints it
   const double now = emscripten_get_now();
   // The wait ends when the clock reaches the due tick's whole ms.
   const double msLeft = runs::TicksLeft(TickOf(now), dueTick) - (now - std::floor(now));
