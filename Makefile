@@ -1,13 +1,14 @@
 # The two commands a newcomer needs: `make run` opens the lesson, `make test` runs every test.
 # Both install what is missing first and build incrementally. `make web` writes the browser lesson,
-# one self-contained HTML file, to build-web/escalator-lesson.html.
+# one self-contained HTML file, to build-web/escalator-lesson.html; `make dist` writes the ready copies kept in
+# dist/: that file and the site that installs and works offline, stamped with the digest of their sources.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: setup build run test sanitize web clean
+.PHONY: setup build run test sanitize web site dist clean
 
 setup:
 	@scripts/setup.sh
@@ -52,6 +53,15 @@ $(WEB_BUILD)/CMakeCache.txt:
 web: setup $(WEB_BUILD)/CMakeCache.txt
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	ctest --test-dir $(WEB_BUILD) --output-on-failure
+
+# The site (index.html, manifest, service worker, icons) beside the file, in build-web/dist/.
+site: web
+	python3 frontends/web/site/make_site.py --root . --page $(WEB_BUILD)/escalator-lesson.html --out $(WEB_BUILD)/dist
+
+# The copies in the repository, which a test holds to the current sources: after a change to the lesson, run this
+# and commit dist/.
+dist: web
+	python3 frontends/web/site/make_site.py --root . --page $(WEB_BUILD)/escalator-lesson.html --out dist
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)

@@ -7,6 +7,9 @@ import pathlib
 import re
 
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
+# After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets.
+ADDITIONS = ["fullscreen.js", "touch_targets.js"]
+STYLES = ["page.css", "fullscreen.css", "touch_targets.css"]
 
 
 def data_uri(path: pathlib.Path) -> str:
@@ -33,10 +36,11 @@ def main() -> None:
         inline_script("'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";", "pictures"),
         inline_script((args.source / "yield.js").read_text(encoding="utf-8"), "yield.js"),
         inline_script((args.source / "page.js").read_text(encoding="utf-8"), "page.js"),
+        *(inline_script((args.source / name).read_text(encoding="utf-8"), name) for name in ADDITIONS),
         inline_script(args.code.read_text(encoding="utf-8"), args.code.name),
     ]
     shell = (args.source / "shell.html").read_text(encoding="utf-8")
-    css = (args.source / "page.css").read_text(encoding="utf-8")
+    css = "\n".join((args.source / name).read_text(encoding="utf-8") for name in STYLES)
     if "/*STYLE*/" not in shell or "<!--SCRIPTS-->" not in shell:
         raise SystemExit("shell.html: the style or script place is missing")
     page = shell.replace("/*STYLE*/", css).replace("<!--SCRIPTS-->", "\n".join(scripts))

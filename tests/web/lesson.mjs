@@ -56,8 +56,10 @@ export function readState(page) {
     const checks = {};
     for (const id of ['Check_0', 'Check_1', 'Check_2', 'Check_3', 'Check_4', 'Check_5', 'Check1']) {
       const el = document.getElementById(id);
-      checks[id] = el && { checked: el.checked, type: el.type, label: el.labels && el.labels[0] ? el.labels[0].textContent.trim() : null,
-        labelRendered: Boolean(el.labels && el.labels[0] && rendered(el.labels[0])) };
+      // The caption's label, the one that holds the box (a box may have a reach, an empty label, before it).
+      const own = el && el.closest('label');
+      checks[id] = el && { checked: el.checked, type: el.type, label: own ? own.textContent.trim() : null,
+        labelRendered: Boolean(own && rendered(own)) };
     }
     const texts = {};
     for (const id of ['Text1_0', 'Text1_1']) {
