@@ -212,6 +212,7 @@ bool LessonPage::DispatchNextEvent() {
       break;
     }
     default:
+      if (otherEvents_) otherEvents_(kind, index, value);
       break;
   }
   return true;

@@ -34,6 +34,10 @@ class LessonPage {
   void BeforeWaiting();
   // Whether anything changed since the last call: the browser has something new to paint.
   [[nodiscard]] bool TakeUnshownChanges();
+  // Takes the queued events of other kinds than the lesson's (a companion's clicks), in their turn.
+  void SetOtherEvents(std::function<void(std::int32_t kind, std::int32_t index, std::int32_t value)> dispatch) {
+    otherEvents_ = std::move(dispatch);
+  }
 
  private:
   struct Button {
@@ -57,6 +61,7 @@ class LessonPage {
   std::array<Button, 4> buttons_{};
   std::array<toolkit::CheckBox*, 7> checks_{};
   focus::FocusParking parking_;
+  std::function<void(std::int32_t, std::int32_t, std::int32_t)> otherEvents_;
   int handlersRunning_ = 0;
   bool unshownChanges_ = true;
 };

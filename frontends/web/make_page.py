@@ -7,9 +7,10 @@ import pathlib
 import re
 
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
-# After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets.
-ADDITIONS = ["fullscreen.js", "touch_targets.js"]
-STYLES = ["page.css", "fullscreen.css", "touch_targets.css"]
+# After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
+# the record panel (table and graph).
+ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js"]
+STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css"]
 
 
 def data_uri(path: pathlib.Path) -> str:

@@ -6,6 +6,7 @@
 
 #include "frontends/web/lesson_page.h"
 #include "frontends/web/page_calls.h"
+#include "frontends/web/record_page.h"
 #include "frontends/web/yield_policy.h"
 
 namespace binding {
@@ -13,6 +14,7 @@ namespace binding {
 void WebToolkit::ProcessPendingEvents() {
   const double now = emscripten_get_now();
   if (YieldDue(now - lastYield_, page_->TakeUnshownChanges())) {
+    if (record_) record_->BeforeBrowserRuns();
     page_yield();
     lastYield_ = emscripten_get_now();
   }
@@ -22,6 +24,7 @@ void WebToolkit::ProcessPendingEvents() {
 // Sleeps in the browser until an event is queued: waiting for the learner costs no processor time.
 void WebToolkit::ProcessPendingEventsOrWait() {
   page_->BeforeWaiting();
+  if (record_) record_->BeforeBrowserRuns();
   if (page_has_event() == 0) {
     (void)page_->TakeUnshownChanges();  // the sleep lets the browser paint them
     page_wait_event();

@@ -1,0 +1,200 @@
+// The panel's binding: events in, the record's table and graph out as one JSON message per change.
+#include "frontends/web/record_page.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "frontends/web/page_calls.h"
+#include "record/quantities.h"
+
+namespace binding {
+
+namespace {
+
+void AppendString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += c;  // UTF-8 passes as it is
+        }
+    }
+  }
+  out += '"';
+}
+
+// Panel units to a hundredth: finer than any screen shows the panel.
+void AppendNumber(std::string& out, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  out += text;
+}
+
+void AppendPoint(std::string& out, record::PanelPoint p) {
+  AppendNumber(out, p.x);
+  out += ',';
+  AppendNumber(out, p.y);
+}
+
+void AppendStrings(std::string& out, const std::vector<std::string>& cells) {
+  out += '[';
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendString(out, cells[i]);
+  }
+  out += ']';
+}
+
+template <typename T, typename Append>
+void AppendList(std::string& out, const char* name, const std::vector<T>& items, Append append) {
+  out += '"';
+  out += name;
+  out += "\":[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '[';
+    append(items[i]);
+    out += ']';
+  }
+  out += "],";
+}
+
+bool SameTable(const record::Table& a, const record::Table& b) { return a.header == b.header && a.rows == b.rows; }
+
+}  // namespace
+
+std::string PanelMessage(const record::Table* table, const record::Graph& g, const record::GraphSwitches& switches,
+                         bool ratio) {
+  std::string out = "{";
+  if (table) {
+    out += "\"table\":{\"header\":";
+    AppendStrings(out, table->header);
+    out += ",\"rows\":[";
+    for (std::size_t i = 0; i < table->rows.size(); ++i) {
+      if (i > 0) out += ',';
+      AppendStrings(out, table->rows[i]);
+    }
+    out += "],\"tsv\":";
+    AppendString(out, record::TabSeparated(*table));
+    out += ",\"csv\":";
+    AppendString(out, record::CommaSeparated(*table));
+    out += "},";
+  }
+  out += "\"graph\":{\"plot\":[";
+  AppendPoint(out, {g.plot.left, g.plot.top});
+  out += ',';
+  AppendPoint(out, {g.plot.right, g.plot.bottom});
+  out += "],\"origin\":[";
+  AppendPoint(out, g.origin);
+  out += "],";
+  const auto tick = [&out](const record::Tick& t) {
+    AppendPoint(out, t.at);
+    out += ',';
+    AppendString(out, t.label);
+  };
+  AppendList(out, "xTicks", g.xTicks, tick);
+  AppendList(out, "yTicks", g.yTicks, tick);
+  AppendList(out, "grid", g.grid, [&out](const record::GridLine& l) {
+    AppendPoint(out, l.from);
+    out += ',';
+    AppendPoint(out, l.to);
+  });
+  // Each drawn item says whether it is a remaining quantity: the two kinds have their own colours.
+  const auto remaining = [&out](record::Quantity q) { out += record::IsRemaining(q) ? ",1" : ",0"; };
+  AppendList(out, "points", g.points, [&](const record::GraphPoint& p) {
+    AppendPoint(out, p.at);
+    remaining(p.q);
+  });
+  AppendList(out, "moving", g.moving, [&](const record::MovingPoint& m) {
+    AppendPoint(out, m.at);
+    remaining(m.q);
+  });
+  AppendList(out, "segments", g.segments, [&](const record::Segment& s) {
+    AppendPoint(out, s.from);
+    out += ',';
+    AppendPoint(out, s.to);
+    remaining(s.q);
+  });
+  AppendList(out, "formulas", g.formulas, [&](const record::Caption& c) {
+    AppendPoint(out, c.at);
+    remaining(c.q);
+    out += ',';
+    AppendString(out, c.text);
+  });
+  out += "\"prediction\":";
+  if (g.prediction) {
+    out += '[';
+    AppendPoint(out, g.prediction->at);
+    out += ']';
+  } else {
+    out += "null";
+  }
+  out += ",\"xLabel\":";
+  AppendString(out, g.xLabel);
+  out += ",\"yLabel\":";
+  AppendString(out, g.yLabel);
+  out += ",\"text\":";
+  AppendString(out, g.text);
+  out += "},\"switches\":[";
+  out += switches.line ? "1," : "0,";
+  out += switches.formula ? "1," : "0,";
+  out += ratio ? "1]}" : "0]}";
+  return out;
+}
+
+RecordPage::RecordPage(Form1& form) : follower_(form, [this] { changed_ = true; }) {}
+
+record::Graph RecordPage::CurrentGraph() const {
+  return record::GraphOf(follower_.Record(), follower_.Series(), switches_);
+}
+
+bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t value) {
+  switch (kind) {
+    case kOpen:
+      open_ = value == 1;
+      tableSent_ = false;  // a panel opened anew draws everything
+      break;
+    case kSwitch:
+      if (index == kLine) switches_.line = value == 1;
+      if (index == kFormula) switches_.formula = value == 1;
+      if (index == kRatio) ratio_ = value == 1;
+      break;
+    case kPredict: {
+      const record::PanelPoint at{index / kPlaceScale, value / kPlaceScale};
+      if (const std::optional<std::int32_t> cm = record::CentimetresAt(CurrentGraph(), at)) {
+        (void)follower_.Record().Predict(*cm);
+      }
+      break;
+    }
+    default:
+      return false;
+  }
+  changed_ = true;
+  return true;
+}
+
+// Called before every yield and wait: during a continuous ride that is once a frame at most, so the page hears
+// of every frame's moving point; while the panel is closed nothing is built.
+void RecordPage::BeforeBrowserRuns() {
+  if (!open_ || !changed_) return;
+  changed_ = false;
+  record::Table table = record::TableOf(follower_.Record(), follower_.Series(), ratio_);
+  const bool newTable = !tableSent_ || !SameTable(table, lastTable_);
+  page_record_show(PanelMessage(newTable ? &table : nullptr, CurrentGraph(), switches_, ratio_).c_str());
+  if (newTable) {
+    lastTable_ = std::move(table);
+    tableSent_ = true;
+  }
+}
+
+}  // namespace binding
