@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { press, waitFor, stageShot, lessonUrl, centreOf, afterPaint } from '../lesson.mjs';
-import { decodePng } from '../driver/picture.mjs';
+import { decodePng, crop } from '../driver/picture.mjs';
 import { TAB_ORDER } from '../geometry.mjs';
 
 // The graph's plot in the core's panel units (record/graph.cpp): x 0..25 s across, y 0..yMax cm up.
@@ -40,6 +40,16 @@ const readTable = (page) => page.evaluate(() => {
     headerTags: table.tHead.rows[0] ? [...table.tHead.rows[0].cells].map((c) => c.tagName) : [] };
 });
 const rowCount = (n) => document.querySelectorAll('#record-table tbody tr').length === n;
+// The window and the panel as they stand in the page: the picture for the guide.
+async function boxShot(page) {
+  const image = await screenshot(page);
+  const box = await page.evaluate(() => {
+    const a = document.getElementById('lesson').getBoundingClientRect(), b = document.getElementById('record').getBoundingClientRect();
+    const left = Math.min(a.left, b.left), top = Math.min(a.top, b.top);
+    return [left, top, Math.max(a.right, b.right) - left, Math.max(a.bottom, b.bottom) - top].map(Math.round);
+  });
+  return crop(image, box);
+}
 const panelShown = () => {
   const el = document.getElementById('record');
   return Boolean(el) && !el.hidden && el.getBoundingClientRect().width > 0;
@@ -185,7 +195,7 @@ export const scenarios = [
       assert.match(text, /\(6, 120\)/);
       assert.match(text, /\(25, 500\)/);
       assert.ok(!text.includes('予想'), 'the prediction stays only until the next stop after its own');
-      keep('stepwise-h', image);
+      keep('stepwise-h', await boxShot(page));
     },
   },
   {
@@ -202,7 +212,7 @@ export const scenarios = [
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /直線 x が 0 から 25 まで/);
       assert.match(text, /式 y = −20x \+ 500/);
-      keep('stepwise-minus-h', await screenshot(page));
+      keep('stepwise-minus-h', await boxShot(page));
     },
   },
   {
