@@ -300,6 +300,49 @@ export const scenarios = [
     },
   },
   {
+    name: 'print: the widest table (two series, y ÷ x) and the graph on one A4 page',
+    timeout: 90000,
+    async run({ page, file, skip, engine }) {
+      // The print media and the PDF come from Chromium's DevTools protocol, which the other drivers lack.
+      if (engine !== 'chromium') return skip('print is checked in Chromium');
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      for (const id of ['Check_2', 'Check_3', 'record-ratio']) await tick(page, id);
+      await press(page, 'Cmdスタート');
+      await waitFor(page, rowCount, 30000, 'the whole ride in the table', 26);
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 5, 5000, 'five columns');
+      // In print, on an A4 sheet's printable part at 96 px an inch (186 × 273 mm, margins of 12 mm): the panel alone,
+      // as it is, not scaled, with the whole table and the graph inside the sheet.
+      await page.setViewport({ width: 703, height: 1032, dpr: 1 });
+      await waitFor(page, (w) => innerWidth === w, 10000, 'the sheet-wide viewport', 703);
+      await page.mediaType('print');
+      try {
+        const printed = await page.evaluate(() => {
+          const r = (id) => { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
+          const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+          return { lesson: shown('lesson'), toggle: shown('record-toggle'), buttons: shown('record-copy'),
+            table: r('record-table'), graph: r('record-graph'), transform: getComputedStyle(document.getElementById('record')).transform };
+        });
+        assert.equal(printed.lesson, false, 'the window is printed');
+        assert.equal(printed.toggle, false, 'the control is printed');
+        assert.equal(printed.buttons, false, 'the panel\'s buttons are printed');
+        assert.equal(printed.transform, 'none', 'the panel is printed scaled');
+        for (const [name, [left, top, right, bottom]] of [['table', printed.table], ['graph', printed.graph]]) {
+          assert.ok(left >= 0 && top >= 0 && right <= 703.5 && bottom <= 1032.5, `the ${name} leaves the sheet: ${[left, top, right, bottom]}`);
+          assert.ok(right - left > 100 && bottom - top > 100, `the ${name} is not printed: ${[left, top, right, bottom]}`);
+        }
+        assert.ok(printed.graph[1] >= printed.table[3] - 0.5, 'the graph is printed over the table');
+      } finally {
+        await page.mediaType(null);
+      }
+      const pdf = (await page.printA4()).toString('latin1');
+      const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
+      assert.equal(pages.length, 1, `printed on ${pages.length} pages`);
+      const box = pdf.match(/\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/);
+      assert.ok(box && Math.abs(Number(box[1]) - 595.3) < 2 && Math.abs(Number(box[2]) - 841.9) < 2, `not an A4 sheet: ${box}`);
+    },
+  },
+  {
     name: 'side by side on a landscape screen, stacked on an upright one: both fitted, never clipped, controls apart',
     timeout: 120000,
     async run({ page, file }) {
