@@ -195,6 +195,9 @@ export const scenarios = [
       assert.match(text, /\(6, 120\)/);
       assert.match(text, /\(25, 500\)/);
       assert.ok(!text.includes('予想'), 'the prediction stays only until the next stop after its own');
+      // For the guide, as the desktop's picture: the teacher's three switches on.
+      for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
       keep('stepwise-h', await boxShot(page));
     },
   },
@@ -212,6 +215,8 @@ export const scenarios = [
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /直線 x が 0 から 25 まで/);
       assert.match(text, /式 y = −20x \+ 500/);
+      await tick(page, 'record-ratio');
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
       keep('stepwise-minus-h', await boxShot(page));
     },
   },
