@@ -45,15 +45,19 @@ async function measure(engine) {
       const state = i % 2 ? 'open' : 'closed';
       await setPanel(p, state === 'open');
       const before = engine === 'chromium' ? await p.page.metrics() : null;
-      const r = await ride(p);
+      let after = null;
+      const r = await ride(p, {
+        async atEnd() {
+          if (before) after = await p.page.metrics();
+          // The panel followed the ride: its table holds every second.
+          if (state === 'open') {
+            await waitFor(p, () => document.querySelectorAll('#record-table tbody tr').length === 26, 5000, 'the 26 rows');
+          }
+        },
+      });
       if (before) {
-        const after = await p.page.metrics();
         const per = (k) => ((after[k] - before[k]) * 1000) / FRAMES;
         metrics[state].push({ script: per('ScriptDuration'), style: per('RecalcStyleDuration'), layout: per('LayoutDuration') });
-      }
-      if (state === 'open') {
-        // The panel followed the ride: its table holds every second.
-        await waitFor(p, () => document.querySelectorAll('#record-table tbody tr').length === 26, 5000, 'the 26 rows');
       }
       runs[state].push(r);
       say(engine, `ride ${i + 1}, panel ${state}: ${r.wall.toFixed(0)} ms`);

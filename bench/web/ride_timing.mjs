@@ -1,9 +1,10 @@
-// One continuous ride timed in the page, from " 0 " shown to the end captions, and re-armed for the next.
+// One continuous ride timed in the page, from " 0 " shown to the end captions, and re-armed for the next; atEnd, if
+// given, runs at the end before the re-arm.
 import { press, waitFor } from '../../tests/web/lesson.mjs';
 
 export const FRAMES = 626;
 
-export async function ride(p) {
+export async function ride(p, { atEnd } = {}) {
   await p.evaluate(() => {
     const label = document.getElementById('Label3');
     const start = document.getElementById('Cmdスタート');
@@ -21,6 +22,7 @@ export async function ride(p) {
   });
   await press(p, 'Cmdスタート');
   const r = await waitFor(p, () => (window.__ride.end !== null ? window.__ride : null), 60000, 'the end of the ride');
+  if (atEnd) await atEnd();
   // Re-arm for the next ride.
   await press(p, 'Cmdスタート');
   await waitFor(p, () => document.getElementById('Cmdスタート').textContent === 'スタート', 10000, 'the re-arm');
