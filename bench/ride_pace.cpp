@@ -1,5 +1,6 @@
 // Times continuous rides of the real lesson window with the real tick count: wall time and the cost of each frame.
-// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides] [present]  (present: in presentation mode)
+// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides] [present] [panel]
+// (present: in presentation mode; panel: with the 表とグラフ window open, following the ride)
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "frontends/qt/lesson_window.h"
+#include "frontends/qt/graph_widget.h"
 #include "frontends/qt/program_window.h"
+#include "frontends/qt/record_panel.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "window/form1.h"
 
@@ -105,6 +108,16 @@ class TimingToolkit final : public toolkit::Toolkit {
   int passes_ = 0;
 };
 
+// Counts the paints of a widget: the panel's graph, which follows the ride in passes of its own.
+class PaintCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  long paints = 0;
+};
+
 // Tells the timing toolkit when the window paints.
 class PaintSpy final : public QObject {
  public:
@@ -142,7 +155,16 @@ int main(int argc, char* argv[]) {
   window.installEventFilter(&spy);
   binding::ProgramWindow program(window);  // the program's window, as main opens it
   program.Open();
-  if (argc > 2 && std::strcmp(argv[2], "present") == 0) program.TogglePresentation();
+  bool panel = false;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "present") == 0) program.TogglePresentation();
+    if (std::strcmp(argv[i], "panel") == 0) panel = true;
+  }
+  PaintCounter graphPaints;
+  if (panel) {
+    program.TogglePanel();
+    program.Panel().Graph().installEventFilter(&graphPaints);
+  }
   const Clock::time_point shown = Clock::now();
   const auto exposed = [&program] {
     const QWindow* handle = program.Shown().windowHandle();
@@ -191,6 +213,20 @@ int main(int argc, char* argv[]) {
   std::printf("repaint_ms_median=%.3f repaint_ms_p99=%.3f\n", Percentile(repaints, 0.5), Percentile(repaints, 0.99));
   std::printf("frames_without_paint=%d passes_to_paint_median=%.0f passes_to_paint_max=%.0f\n", unpainted,
               Percentile(passes, 0.5), Percentile(passes, 1.0));
+  if (panel) {
+    // The panel draws in passes after the lesson's paint, which the frames above do not count: its own cost per
+    // frame, one refresh of the record's table and graph and one repaint of the graph, timed apart.
+    const long ridePaints = graphPaints.paints;
+    std::vector<double> panelFrames;
+    for (int i = 0; i < 626; ++i) {
+      const Clock::time_point before = Clock::now();
+      program.Panel().Refresh();
+      program.Panel().Graph().repaint();
+      panelFrames.push_back(Ms(Clock::now() - before));
+    }
+    std::printf("panel_paints_per_ride=%ld panel_frame_ms_median=%.3f panel_frame_ms_p99=%.3f\n",
+                ridePaints / std::max(1, rides), Percentile(panelFrames, 0.5), Percentile(panelFrames, 0.99));
+  }
   std::fflush(stdout);
   return 0;
 }

@@ -57,6 +57,9 @@ say "continuous rides, Xvfb"
 pace_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES")
 say "continuous rides, Xvfb, presentation mode"
 pace_present=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" present)
+say "continuous rides with the 表とグラフ window open, offscreen and Xvfb"
+pace_panel_off=$(QT_QPA_PLATFORM=offscreen "$pace" "$RIDES" panel)
+pace_panel_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" panel)
 
 # --- Many pastes of a long line into a number box ---------------------------------------------------------------
 say "$PASTES pastes into 数Ｈ, offscreen"
@@ -137,6 +140,15 @@ row_pace() {  # label output
     "$(value "$o" wall_ms_max)" "$(pace_dev "$wall")" "$(value "$o" period_ms_median)" \
     "$(verdict "$(abs_dev "$wall")" 2)"
 }
+row_panel() {  # label output-with-panel output-without
+  local o=$2 wall
+  wall=$(value "$o" wall_ms_median)
+  printf '| %s | %s ms | %s %% | %s ms / %s ms | %s ms / %s ms | %s ms / %s ms | %s | %s |\n' "$1" "$wall" \
+    "$(pace_dev "$wall")" "$(value "$3" frame_ms_median)" "$(value "$3" frame_ms_p99)" \
+    "$(value "$o" frame_ms_median)" "$(value "$o" frame_ms_p99)" \
+    "$(value "$o" panel_frame_ms_median)" "$(value "$o" panel_frame_ms_p99)" "$(value "$o" panel_paints_per_ride)" \
+    "$(verdict "$(abs_dev "$wall")" 1)"
+}
 row_frame() {
   local o=$2
   printf '| %s | %s ms | %s ms | %s ms | %s ms / %s ms | %s ms / %s ms | %s | %s |\n' "$1" \
@@ -180,6 +192,18 @@ mkdir -p "$(dirname "$out")"
   row_frame "offscreen" "$pace_off"
   row_frame "X11 (Xvfb)" "$pace_x"
   row_frame "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
+  echo
+  echo "## With the 表とグラフ window open"
+  echo
+  echo "The same rides with the companion window open beside the lesson, its graph following every frame. The lesson's"
+  echo "frame as above, without and with the window; the window draws in passes of its own after the lesson's paint,"
+  echo "so its own cost per frame (one refresh of the table and graph and one repaint of the graph) is timed apart."
+  echo "Target: the wall time of a ride within 1 % of 6.26 s."
+  echo
+  echo "| Platform | Wall time (median) | Against 6.26 s | Lesson's frame without (median / p99) | Lesson's frame with (median / p99) | The window's own frame (median / p99) | Graph paints per ride | Target |"
+  echo "|---|---|---|---|---|---|---|---|"
+  row_panel "offscreen" "$pace_panel_off" "$pace_off"
+  row_panel "X11 (Xvfb)" "$pace_panel_x" "$pace_x"
   echo
   echo "## Start-up and peak memory"
   echo

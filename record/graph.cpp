@@ -29,7 +29,8 @@ PanelPoint PlaceOf(const PanelRect& plot, std::int32_t yMax, double x, double y)
 Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches) {
   Graph g;
   g.plot = kPlot;
-  g.yMax = FullLength(series.front());  // the two series of a pair share their full length
+  // The two series of a pair share their full length.
+  g.yMax = FullLength(series.empty() ? Quantity::H : series.front());
   g.origin = {kPlot.left, kPlot.bottom};
   g.xLabel = "x（秒）";
   g.yLabel = "y（cm）";
@@ -64,7 +65,7 @@ Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, Gra
     }
   }
   if (const std::optional<Prediction>& p = record.PredictionShown()) {
-    g.prediction = GraphPoint{series.front(), p->x, p->y, PlaceOf(kPlot, g.yMax, p->x, p->y)};
+    g.prediction = GraphPoint{series.empty() ? Quantity::H : series.front(), p->x, p->y, PlaceOf(kPlot, g.yMax, p->x, p->y)};
   }
 
   std::string text = "グラフ: 横軸 x（秒）0 から 25、縦軸 y（cm）0 から " + std::to_string(g.yMax) + "。";

@@ -7,8 +7,9 @@
 namespace binding {
 
 // A window of this size right of other, else left of it, else below, else above, its top or left edge level
-// with other's; where no side has room, at the free area's right edge over other. Shrunk to the area where it
-// is larger, and always wholly inside it.
+// with other's; where no side has room, in the free area's lower right corner, over other's lower right and clear
+// of the time display and the start buttons at its top left. Shrunk to the area where it is larger, and always
+// wholly inside it.
 [[nodiscard]] inline QRect PlaceBeside(const QRect& other, QSize size, const QRect& area) {
   size = size.boundedTo(area.size());
   const auto inside = [&](QPoint topLeft) {
@@ -20,7 +21,7 @@ namespace binding {
   if (other.left() - area.left() >= size.width()) return inside({other.left() - size.width(), other.top()});
   if (area.bottom() + 1 - (other.bottom() + 1) >= size.height()) return inside({other.left(), other.bottom() + 1});
   if (other.top() - area.top() >= size.height()) return inside({other.left(), other.top() - size.height()});
-  return inside({area.right() + 1 - size.width(), other.top()});
+  return inside({area.right() + 1 - size.width(), area.bottom() + 1 - size.height()});
 }
 
 }  // namespace binding

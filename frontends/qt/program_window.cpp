@@ -60,10 +60,13 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
   letterboxControl_->hide();
   connect(letterboxControl_, &QPushButton::clicked, this, &ProgramWindow::TogglePanel);
   view_.SetLetterboxControl(letterboxControl_);
+  // Closed from the panel itself: in presentation mode the lesson takes the whole screen again.
+  panel_->SetClosedHandler([this] { view_.Dock(nullptr); });
 }
 
 ProgramWindow::~ProgramWindow() {
   lesson_.SetDescribedHandler({});
+  panel_->SetClosedHandler({});
   view_.Dock(nullptr);
   view_.SetLetterboxControl(nullptr);
   // Docked, the panel is the view's child: taken back first, so that only its owner deletes it.

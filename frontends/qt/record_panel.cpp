@@ -123,6 +123,11 @@ void RecordPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+void RecordPanel::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (closed_) closed_();
+}
+
 void RecordPanel::Predict(record::PanelPoint at) {
   if (const std::optional<std::int32_t> cm = record::CentimetresAt(graph_->Graph(), at)) {
     if (follower_.Record().Predict(*cm)) Refresh();
@@ -155,30 +160,31 @@ void RecordPanel::AskAndPrint() {
   if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
 }
 
-// A4 upright: the title, the table in the upper part, the graph below, in millimetres of the page.
+// A4 upright: the title, the table in the upper part, the graph below, in millimetres of the page. Without the
+// full page, the painter's origin is already the printable area's top left.
 void RecordPanel::PrintOn(QPrinter& printer) const {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(false);
   QPainter p(&printer);
-  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
   const qreal mm = printer.resolution() / 25.4;
-  p.translate(page.topLeft());
 
-  QFont title = PanelFont(14.0f);
-  p.setFont(title);
+  p.setFont(PanelFont(14.0f));
   p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("表とグラフ"));
 
   const record::Table t = CurrentTable();
-  QFont cells = PanelFont(8.0f);
-  p.setFont(cells);
+  p.setFont(PanelFont(8.0f));
   const qreal top = 12 * mm;
+  const qreal headerHeight = 10 * mm;  // two lines, for the longer names
   const qreal rowHeight = 5 * mm;
   const qreal firstWidth = 25 * mm;
   const std::size_t columns = t.header.size();
-  const qreal otherWidth = columns > 1 ? std::min<qreal>(50 * mm, (page.width() - firstWidth) / (columns - 1)) : 0;
+  const qreal otherWidth =
+      columns > 1 ? std::min<qreal>(50 * mm, (page.width() - firstWidth) / static_cast<qreal>(columns - 1)) : 0;
   const auto cellRect = [&](std::size_t row, std::size_t column) {
-    const qreal left = column == 0 ? 0 : firstWidth + otherWidth * (column - 1);
-    return QRectF(left, top + rowHeight * row, column == 0 ? firstWidth : otherWidth, rowHeight);
+    const qreal left = column == 0 ? 0 : firstWidth + otherWidth * static_cast<qreal>(column - 1);
+    const qreal y = row == 0 ? top : top + headerHeight + rowHeight * static_cast<qreal>(row - 1);
+    return QRectF(left, y, column == 0 ? firstWidth : otherWidth, row == 0 ? headerHeight : rowHeight);
   };
   p.setPen(QPen(Qt::black, 0.2 * mm));
   for (std::size_t row = 0; row <= t.rows.size(); ++row) {
@@ -186,11 +192,12 @@ void RecordPanel::PrintOn(QPrinter& printer) const {
       const QRectF cell = cellRect(row, column);
       p.drawRect(cell);
       const std::string& text = row == 0 ? t.header[column] : t.rows[row - 1][column];
-      p.drawText(cell.adjusted(1 * mm, 0, -1 * mm, 0), (row == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter,
-                 QString::fromStdString(text));
+      const int align = row == 0 ? Qt::AlignHCenter | Qt::TextWordWrap : Qt::AlignRight;
+      p.drawText(cell.adjusted(1 * mm, 0, -1 * mm, 0), align | Qt::AlignVCenter, QString::fromStdString(text));
     }
   }
-  const qreal graphTop = top + rowHeight * 27 + 6 * mm;
+  // Below the room a whole ride's 26 rows take, whatever the ride has reached.
+  const qreal graphTop = top + headerHeight + rowHeight * 26 + 6 * mm;
   const record::Graph graph =
       record::GraphOf(follower_.Record(), follower_.Series(), {line_->isChecked(), formula_->isChecked()});
   PaintGraph(p, graph, QRectF(0, graphTop, page.width(), page.height() - graphTop));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "record/graph.h"
 #include "record/lesson_follower.h"
@@ -44,9 +45,12 @@ class RecordPanel final : public QWidget {
   void PrintOn(QPrinter& printer) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
+  // Runs when the panel is closed, by its 閉じる button or its window's close button.
+  void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Changed();
@@ -64,6 +68,7 @@ class RecordPanel final : public QWidget {
   QPushButton* copy_;
   QPushButton* close_;
   bool refreshPending_ = false;
+  std::function<void()> closed_;
 };
 
 }  // namespace binding

@@ -237,9 +237,26 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   EXPECT_LT(program.Scale(), whole);
   EXPECT_NEAR(program.Scale(), binding::FitScale(kLesson, QSizeF(View().viewport()->size())), 1e-9);
   EXPECT_TRUE(control.isHidden());
+  // The lesson's tab order stays its own: Tab goes round the lesson's controls, never into the panel.
+  window.FocusFirst();
+  for (int i = 0; i < 20; ++i) {
+    Press(Qt::Key_Tab);
+    // The view holds the application's focus and hands it to the lesson's control inside.
+    QWidget* app = QApplication::focusWidget();
+    ASSERT_EQ(app, &View()) << "Tab " << i + 1 << " went to " << (app ? app->metaObject()->className() : "nothing");
+    ASSERT_TRUE(window.focusWidget() && window.isAncestorOf(window.focusWidget())) << "Tab " << i + 1;
+  }
   Click({180, 448});  // the lesson still takes clicks where it is drawn: H
   EXPECT_EQ(form.Check[2].Value.get(), 1);
   Press(Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_FALSE(program.PanelOpen());
+  EXPECT_NEAR(program.Scale(), whole, 1e-9);
+  // Closed by its own 閉じる button: the same.
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_LT(program.Scale(), whole);
+  QTest::mouseClick(&Panel().CloseButton(), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_FALSE(program.PanelOpen());
   EXPECT_NEAR(program.Scale(), whole, 1e-9);
@@ -267,7 +284,7 @@ const BesideCase kBeside[] = {
     {"below_where_neither_side_has_room", {500, 50, 800, 479}, {800, 500}, {500, 529, 800, 500}},
     {"above_where_only_that_has_room", {500, 540, 800, 479}, {800, 500}, {500, 40, 800, 500}},
     {"level_but_pushed_up_into_the_screen", {100, 800, 800, 200}, {700, 500}, {900, 540, 700, 500}},
-    {"over_it_at_the_right_edge_where_nothing_fits", {0, 0, 1900, 1000}, {700, 500}, {1220, 0, 700, 500}},
+    {"lower_right_corner_where_nothing_fits", {0, 0, 1900, 1000}, {700, 500}, {1220, 540, 700, 500}},
     {"shrunk_to_a_small_screen", {0, 0, 800, 479}, {3000, 2000}, {0, 0, 1920, 1040}},
 };
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The 表とグラフ window in a real X server: F2 opens it, wholly on the screen, while the lesson keeps the keyboard;
+# its graph gains a point at each stop of a stepwise ride stepped by clicks on 次; F2 closes it again.
+source "$(dirname "$0")/lib.sh"
+
+# The panel's window: its id, and "x y w h" on the screen.
+panel_window() { xdotool search --onlyvisible --name '^表とグラフ$' 2>/dev/null | head -1; }
+panel_shown() { [[ -n "$(panel_window)" ]]; }
+panel_gone() { [[ -z "$(panel_window)" ]]; }
+panel_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")" \
+    "$(awk '/  Width:/ {print $2}' <<<"$info") $(awk '/  Height:/ {print $2}' <<<"$info")"
+}
+# Pixels of the graph's covered-quantity colour (200, 0, 200) in the panel, from a fresh grab of the screen.
+graph_points() {
+  local x y w h
+  read -r x y w h <<<"$PANEL"
+  import -window root "$E2E_TMP/panel.png"
+  /usr/bin/convert "$E2E_TMP/panel.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
+    awk '{ if (($1 - 200) ^ 2 <= 400 && $2 ^ 2 <= 400 && ($3 - 200) ^ 2 <= 400) n++ } END { print n + 0 }'
+}
+points_above() { (($(graph_points) > $1)); }
+
+start_x
+start_app
+click_box "$BOX_H"
+click_box "$BOX_STEPWISE"
+wait_until 5000 "次 to appear" next_shown
+for click in 1 2; do
+  before=$(time_crop)
+  click_box "$BOX_NEXT"
+  wait_until 10000 "the time display to change after click $click" time_changed_from "$before"
+done
+log "stepwise ride at second 3, the panel closed"
+
+panel_gone || fail "the panel is open before F2"
+press_key F2
+wait_until 5000 "the panel to open" panel_shown
+PANEL=$(panel_geometry "$(panel_window)")
+read -r px py pw ph <<<"$PANEL"
+((px >= 0 && py >= 0 && px + pw <= SCREEN_W && py + ph <= SCREEN_H)) || fail "the panel at $PANEL is not wholly on the screen"
+log "F2 opened the panel at $PANEL"
+# The rows 0 to 3 recorded while it was closed: four points of about 38 pixels each.
+wait_until 5000 "the graph's points of seconds 0 to 3" points_above 100
+three=$(graph_points)
+# The lesson keeps the keyboard: 次 has the focus, and Space releases the next step. The panel may cover the time
+# display on this small screen, so the graph tells.
+press_key space
+wait_until 10000 "Space on 次 to add the point of second 4" points_above $((three + 20))
+four=$(graph_points)
+log "Space on 次: the graph gained the point of second 4 ($three pixels, then $four)"
+click_box "$BOX_NEXT"
+wait_until 10000 "a click on 次 to add the point of second 5" points_above $((four + 20))
+log "a click on 次: the point of second 5"
+
+press_key F2
+wait_until 5000 "F2 to close the panel" panel_gone
+log "F2 closed the panel"
+app_running || fail "the program ended with the panel"
+start=$(now_ms)
+click_box "$BOX_EXIT"
+expect_exit_zero_within 1000 "$start"
+pass
