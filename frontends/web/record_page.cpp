@@ -71,26 +71,13 @@ void AppendList(std::string& out, const char* name, const std::vector<T>& items,
 
 bool SameTable(const record::Table& a, const record::Table& b) { return a.header == b.header && a.rows == b.rows; }
 
+// Each drawn item says whether it is a remaining quantity: the two kinds have their own colours.
+void AppendRemaining(std::string& out, record::Quantity q) { out += record::IsRemaining(q) ? ",1" : ",0"; }
+
 }  // namespace
 
-std::string PanelMessage(const record::Table* table, const record::Graph& g, const record::GraphSwitches& switches,
-                         bool ratio) {
-  std::string out = "{";
-  if (table) {
-    out += "\"table\":{\"header\":";
-    AppendStrings(out, table->header);
-    out += ",\"rows\":[";
-    for (std::size_t i = 0; i < table->rows.size(); ++i) {
-      if (i > 0) out += ',';
-      AppendStrings(out, table->rows[i]);
-    }
-    out += "],\"tsv\":";
-    AppendString(out, record::TabSeparated(*table));
-    out += ",\"csv\":";
-    AppendString(out, record::CommaSeparated(*table));
-    out += "},";
-  }
-  out += "\"graph\":{\"plot\":[";
+std::string GraphMessage(const record::Graph& g) {
+  std::string out = "{\"plot\":[";
   AppendPoint(out, {g.plot.left, g.plot.top});
   out += ',';
   AppendPoint(out, {g.plot.right, g.plot.bottom});
@@ -109,25 +96,19 @@ std::string PanelMessage(const record::Table* table, const record::Graph& g, con
     out += ',';
     AppendPoint(out, l.to);
   });
-  // Each drawn item says whether it is a remaining quantity: the two kinds have their own colours.
-  const auto remaining = [&out](record::Quantity q) { out += record::IsRemaining(q) ? ",1" : ",0"; };
-  AppendList(out, "points", g.points, [&](const record::GraphPoint& p) {
+  AppendList(out, "points", g.points, [&out](const record::GraphPoint& p) {
     AppendPoint(out, p.at);
-    remaining(p.q);
+    AppendRemaining(out, p.q);
   });
-  AppendList(out, "moving", g.moving, [&](const record::MovingPoint& m) {
-    AppendPoint(out, m.at);
-    remaining(m.q);
-  });
-  AppendList(out, "segments", g.segments, [&](const record::Segment& s) {
+  AppendList(out, "segments", g.segments, [&out](const record::Segment& s) {
     AppendPoint(out, s.from);
     out += ',';
     AppendPoint(out, s.to);
-    remaining(s.q);
+    AppendRemaining(out, s.q);
   });
-  AppendList(out, "formulas", g.formulas, [&](const record::Caption& c) {
+  AppendList(out, "formulas", g.formulas, [&out](const record::Caption& c) {
     AppendPoint(out, c.at);
-    remaining(c.q);
+    AppendRemaining(out, c.q);
     out += ',';
     AppendString(out, c.text);
   });
@@ -145,7 +126,37 @@ std::string PanelMessage(const record::Table* table, const record::Graph& g, con
   AppendString(out, g.yLabel);
   out += ",\"text\":";
   AppendString(out, g.text);
-  out += "},\"switches\":[";
+  out += '}';
+  return out;
+}
+
+std::string PanelMessage(const record::Table* table, const std::string* graph, const record::Graph& now,
+                         const record::GraphSwitches& switches, bool ratio) {
+  std::string out = "{";
+  if (table) {
+    out += "\"table\":{\"header\":";
+    AppendStrings(out, table->header);
+    out += ",\"rows\":[";
+    for (std::size_t i = 0; i < table->rows.size(); ++i) {
+      if (i > 0) out += ',';
+      AppendStrings(out, table->rows[i]);
+    }
+    out += "],\"tsv\":";
+    AppendString(out, record::TabSeparated(*table));
+    out += ",\"csv\":";
+    AppendString(out, record::CommaSeparated(*table));
+    out += "},";
+  }
+  if (graph) {
+    out += "\"graph\":";
+    out += *graph;
+    out += ',';
+  }
+  AppendList(out, "moving", now.moving, [&out](const record::MovingPoint& m) {
+    AppendPoint(out, m.at);
+    AppendRemaining(out, m.q);
+  });
+  out += "\"switches\":[";
   out += switches.line ? "1," : "0,";
   out += switches.formula ? "1," : "0,";
   out += ratio ? "1]}" : "0]}";
@@ -162,7 +173,7 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
   switch (kind) {
     case kOpen:
       open_ = value == 1;
-      tableSent_ = false;  // a panel opened anew draws everything
+      sent_ = false;  // a panel opened anew draws everything
       break;
     case kSwitch:
       if (index == kLine) switches_.line = value == 1;
@@ -184,17 +195,21 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
 }
 
 // Called before every yield and wait: during a continuous ride that is once a frame at most, so the page hears
-// of every frame's moving point; while the panel is closed nothing is built.
+// of every frame's moving point; the table and the rest of the graph go only when they change, and while the panel
+// is closed nothing is built.
 void RecordPage::BeforeBrowserRuns() {
   if (!open_ || !changed_) return;
   changed_ = false;
   record::Table table = record::TableOf(follower_.Record(), follower_.Series(), ratio_);
-  const bool newTable = !tableSent_ || !SameTable(table, lastTable_);
-  page_record_show(PanelMessage(newTable ? &table : nullptr, CurrentGraph(), switches_, ratio_).c_str());
-  if (newTable) {
-    lastTable_ = std::move(table);
-    tableSent_ = true;
-  }
+  const bool newTable = !sent_ || !SameTable(table, lastTable_);
+  const record::Graph graph = CurrentGraph();
+  std::string graphMessage = GraphMessage(graph);
+  const bool newGraph = !sent_ || graphMessage != lastGraph_;
+  page_record_show(
+      PanelMessage(newTable ? &table : nullptr, newGraph ? &graphMessage : nullptr, graph, switches_, ratio_).c_str());
+  if (newTable) lastTable_ = std::move(table);
+  if (newGraph) lastGraph_ = std::move(graphMessage);
+  sent_ = true;
 }
 
 }  // namespace binding

@@ -37,13 +37,16 @@ class RecordPage {
   bool ratio_ = false;
   bool open_ = false;
   bool changed_ = true;
-  bool tableSent_ = false;
+  bool sent_ = false;  // since the panel was opened
   record::Table lastTable_;
+  std::string lastGraph_;
 };
 
-// What the panel draws, as the JSON the page reads: the table (with its tab-separated and CSV forms) when it
-// differs from the one last sent, the graph's primitives in panel units, the switches, and the next stop.
-[[nodiscard]] std::string PanelMessage(const record::Table* table, const record::Graph& graph,
+// The graph as the JSON the page reads, all but the moving point: its primitives in panel units and its text.
+[[nodiscard]] std::string GraphMessage(const record::Graph& graph);
+// What the panel draws: the table (with its tab-separated and CSV forms) and the graph (GraphMessage) where they
+// differ from those last sent, the moving point of now, and the switches.
+[[nodiscard]] std::string PanelMessage(const record::Table* table, const std::string* graph, const record::Graph& now,
                                        const record::GraphSwitches& switches, bool ratio);
 
 }  // namespace binding

@@ -55,19 +55,23 @@ const RecordPanel = (() => {
   canvas.setAttribute('role', 'img');
   canvas.setAttribute('aria-label', 'グラフ');
   canvas.setAttribute('aria-describedby', 'record-graph-text');
+  // The moving point of a continuous ride on a layer of its own: a frame redraws only that.
+  const movingLayer = make('canvas', {id: 'record-moving'});
+  movingLayer.setAttribute('aria-hidden', 'true');
   const hint = make('p', {id: 'record-hint', textContent: 'グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。'});
   const graphText = make('div', {id: 'record-graph-text', className: 'visually-hidden'});
   panel.append(
     make('div', {className: 'record-bar'}, title, ...switches.map((s) => s.label)),
     make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, closeButton, status),
-    tableBox, make('figure', {className: 'record-graph'}, canvas, hint), graphText);
+    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, hint), graphText);
 
   let open = false;
   let layout = SIDE;
   let scale = 1;
   let graph = null;
+  let moving = [];
   let texts = {tsv: '', csv: ''};
-  let pending = null;
+  let pending = {};  // the newest table, graph, moving point and switches not yet drawn
   let frame = 0;
 
   // The room the open panel takes: beside the window on a landscape viewport, below it on an upright one.
@@ -107,15 +111,18 @@ const RecordPanel = (() => {
 
   function sizeCanvas(resolution) {
     const width = layout.graphWidth, height = (layout.graphWidth * kPanelHeight) / kPanelWidth;
-    canvas.style.width = `${width}px`;
-    canvas.style.height = `${height}px`;
     const ratio = resolution || scale * (window.devicePixelRatio || 1);
     const w = Math.round(width * ratio), h = Math.round(height * ratio);
-    if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
-      canvas.height = h;
+    for (const c of [canvas, movingLayer]) {
+      c.style.width = `${width}px`;
+      c.style.height = `${height}px`;
+      if (c.width !== w || c.height !== h) {
+        c.width = w;
+        c.height = h;
+      }
     }
     drawGraph();
+    drawMoving();
   }
 
   function setOpen(value) {
@@ -152,30 +159,45 @@ const RecordPanel = (() => {
     tableBox.scrollTop = tableBox.scrollHeight;  // the newest row in view
   }
 
+  const colour = (remaining) => (remaining ? COLOURS.remaining : COLOURS.covered);
+  function fillDot(ctx, x, y, radius, fill) {
+    ctx.beginPath();
+    ctx.arc(x, y, radius, 0, 2 * Math.PI);
+    ctx.fillStyle = fill;
+    ctx.fill();
+  }
+  // A layer cleared and set to draw in panel units.
+  function layer(c) {
+    const ctx = c.getContext('2d');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, c.width, c.height);
+    const k = c.width / kPanelWidth;
+    ctx.setTransform(k, 0, 0, k, 0, 0);
+    return ctx;
+  }
+
+  function drawMoving() {
+    const ctx = layer(movingLayer);
+    for (const [x, y, remaining] of moving) {
+      fillDot(ctx, x, y, 5, COLOURS.moving);
+      fillDot(ctx, x, y, 2, colour(remaining));
+    }
+  }
+
   // The core's primitives, drawn as the desktop's painter draws them.
   function drawGraph() {
-    const ctx = canvas.getContext('2d');
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.clearRect(0, 0, canvas.width, canvas.height);
-    const k = canvas.width / kPanelWidth;
-    ctx.setTransform(k, 0, 0, k, 0, 0);
+    const ctx = layer(canvas);
     ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, kPanelWidth, kPanelHeight);
     if (!graph) return;
     const g = graph;
-    const colour = (remaining) => (remaining ? COLOURS.remaining : COLOURS.covered);
     const line = (x1, y1, x2, y2) => {
       ctx.beginPath();
       ctx.moveTo(x1, y1);
       ctx.lineTo(x2, y2);
       ctx.stroke();
     };
-    const dot = (x, y, radius, fill) => {
-      ctx.beginPath();
-      ctx.arc(x, y, radius, 0, 2 * Math.PI);
-      ctx.fillStyle = fill;
-      ctx.fill();
-    };
+    const dot = (x, y, radius, fill) => fillDot(ctx, x, y, radius, fill);
     const [[left, top], [right]] = [g.plot.slice(0, 2), g.plot.slice(2)];
     const [ox, oy] = g.origin;
     ctx.font = `12px ${FONT}`;
@@ -219,10 +241,6 @@ const RecordPanel = (() => {
       ctx.fillText(text, x, y);
     }
     for (const [x, y, remaining] of g.points) dot(x, y, 3.5, colour(remaining));
-    for (const [x, y, remaining] of g.moving) {
-      dot(x, y, 5, COLOURS.moving);
-      dot(x, y, 2, colour(remaining));
-    }
     if (g.prediction) {
       const [x, y] = g.prediction;
       ctx.beginPath();
@@ -233,17 +251,23 @@ const RecordPanel = (() => {
     }
   }
 
-  // The newest message only, once a frame: a continuous ride sends one every frame of its own.
+  // Drawn once a display frame, from the newest of each part: a continuous ride sends a message every frame of its
+  // own, with the table and the graph only in those where they changed.
   function drawPending() {
     frame = 0;
-    if (pending === null) return;
-    const message = JSON.parse(pending);
-    pending = null;
-    if (message.table) fillTable(message.table);
-    graph = message.graph;
-    if (graphText.textContent !== graph.text) graphText.textContent = graph.text;
-    switches.forEach((s, i) => { s.input.checked = message.switches[i] === 1; });
-    drawGraph();
+    const {table: t, graph: g, moving: m, switches: states} = pending;
+    pending = {};
+    if (t) fillTable(t);
+    if (g) {
+      graph = g;
+      if (graphText.textContent !== graph.text) graphText.textContent = graph.text;
+      drawGraph();
+    }
+    if (m) {
+      moving = m;
+      drawMoving();
+    }
+    if (states) switches.forEach((s, i) => { s.input.checked = states[i] === 1; });
   }
 
   function say(text) {
@@ -320,7 +344,8 @@ const RecordPanel = (() => {
   return {
     // From the lesson's core (record_page.cpp): what the panel shows now, as JSON.
     show(message) {
-      pending = message;
+      const m = JSON.parse(message);
+      for (const part of ['table', 'graph', 'moving', 'switches']) if (m[part]) pending[part] = m[part];
       if (!frame) frame = requestAnimationFrame(drawPending);
     },
   };

@@ -101,6 +101,17 @@ const pixel = (image, x, y) => {
   const o = (Math.round(y) * image.width + Math.round(x)) * 4;
   return [image.data[o], image.data[o + 1], image.data[o + 2]];
 };
+// The moving point's orange ring, in the graph's part of a screenshot.
+const orangeIn = (image, rect) => {
+  let n = 0;
+  for (let y = Math.ceil(rect.top); y < rect.top + rect.height; y++) {
+    for (let x = Math.ceil(rect.left); x < rect.left + rect.width; x++) {
+      const [r, g, b] = pixel(image, x, y);
+      if (r > 220 && g > 110 && g < 170 && b < 60) n++;
+    }
+  }
+  return n;
+};
 const isBlue = ([r, g, b]) => b > 120 && b - r > 70 && b - g > 40;
 const isMagenta = ([r, g, b]) => r > 120 && b > 120 && g < 90;
 
@@ -228,6 +239,7 @@ export const scenarios = [
       await waitFor(page, rowCount, 5000, 'the rest row', 1);
       await press(page, 'Cmdスタート');
       const seen = new Set();
+      let movingSeen = 0;
       const deadline = Date.now() + 60000;
       for (;;) {
         const s = await page.evaluate(() => ({
@@ -238,11 +250,15 @@ export const scenarios = [
         s.rows.forEach((row, x) => assert.deepEqual(row, [String(x), String(20 * x)], 'rows of whole seconds in order'));
         assert.ok(s.rows.length - 1 <= s.second || s.done, `row ${s.rows.length - 1} ahead of second ${s.second}`);
         seen.add(s.rows.length);
+        if (!movingSeen && !s.done && s.rows.length >= 4 && s.rows.length <= 20) movingSeen = orangeIn(await screenshot(page), await canvasRect(page));
         if (s.done && s.rows.length === 26) break;
         assert.ok(Date.now() < deadline, `the ride did not fill the table (rows ${s.rows.length})`);
       }
       const during = [...seen].filter((n) => n > 1 && n < 26);
       assert.ok(during.length >= 3, `the table filled at the end only (row counts seen: ${[...seen]})`);
+      assert.ok(movingSeen > 0, 'no moving point during the ride');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      assert.equal(orangeIn(await screenshot(page), await canvasRect(page)), 0, 'a moving point left after the ride');
     },
   },
   {
