@@ -4,6 +4,7 @@
 // that section there (or puts it before the section "In the browser").
 // Usage: node bench/web/bench_panel.mjs [--update docs/benchmarks.md] [PAGE]   (RIDES=n per state, ENGINES=a,b)
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { loadavg, cpus } from 'node:os';
 import { resolve, join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launch, ENGINES } from '../../tests/web/driver/engines.mjs';
@@ -76,7 +77,7 @@ async function measure(engine) {
   }
 }
 
-function section(results) {
+function section(results, load) {
   const pct = (w) => `${w >= IDEAL_MS ? '+' : ''}${((w / IDEAL_MS - 1) * 100).toFixed(2)} %`;
   const ms = (x) => (x === null ? 'n/a' : `${x.toFixed(3)} ms`);
   const lines = [TITLE, ''];
@@ -86,7 +87,8 @@ function section(results) {
   lines.push('following the ride, the moving point drawn every frame), alternating in one page, each started by a click on');
   lines.push('スタート and timed in the page from " 0 " to the end captions. Target: within 1 % of 6.26 s with the panel open.');
   lines.push('A frame\'s cost is the frame period less its 10 ms wait; in Chromium also the main thread\'s script, style and');
-  lines.push(`layout time over a ride, divided by ${FRAMES}.`);
+  lines.push(`layout time over a ride, divided by ${FRAMES}. The machine's load average over the run: ${load.map((x) => x.toFixed(1)).join(' to ')}`);
+  lines.push(`on ${cpus().length} cores; on a busy machine the closed rides miss the target too, and the open ones are to be read against them.`);
   lines.push('');
   lines.push('| Engine | Version | Panel | Ride (median) | Range | Against 6.26 s | Period less 10 ms | Script | Style | Layout | Display refreshes | Target |');
   lines.push('|---|---|---|---|---|---|---|---|---|---|---|---|');
@@ -108,8 +110,9 @@ if (!existsSync(page)) {
   process.exit(1);
 }
 const results = [];
+const loadBefore = loadavg()[0];
 for (const engine of engines) results.push(await measure(engine));
-const text = section(results);
+const text = section(results, [loadBefore, loadavg()[0]]);
 if (update) {
   const old = existsSync(update) ? readFileSync(update, 'utf8') : '';
   const at = old.indexOf(TITLE);
