@@ -2,7 +2,6 @@
 #include "frontends/web/record_page.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "frontends/web/page_calls.h"
 #include "record/quantities.h"
@@ -12,8 +11,10 @@ namespace binding {
 namespace {
 
 void AppendString(std::string& out, const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -21,10 +22,10 @@ void AppendString(std::string& out, const std::string& text) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
+        if (byte < 0x20) {
+          out += "\\u00";
+          out += kHex[byte >> 4];
+          out += kHex[byte & 0xf];
         } else {
           out += c;  // UTF-8 passes as it is
         }
@@ -33,11 +34,17 @@ void AppendString(std::string& out, const std::string& text) {
   out += '"';
 }
 
-// Panel units to a hundredth: finer than any screen shows the panel.
+// Panel units to a hundredth, finer than any screen shows the panel; written by hand, as printf's formatting of
+// floating point would add more to the page than the rest of this file.
 void AppendNumber(std::string& out, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  out += text;
+  const long long hundredths = std::llround(value * 100);
+  const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                                      : static_cast<unsigned long long>(hundredths);
+  if (hundredths < 0) out += '-';
+  out += std::to_string(magnitude / 100);
+  out += '.';
+  out += static_cast<char>('0' + magnitude % 100 / 10);
+  out += static_cast<char>('0' + magnitude % 10);
 }
 
 void AppendPoint(std::string& out, record::PanelPoint p) {
