@@ -212,7 +212,6 @@ const Page = (() => {
     setCompanion(c) {
       companion = c;
     },
-    fit,
     box,
     post,
 
