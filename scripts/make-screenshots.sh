@@ -31,4 +31,8 @@ for box in "180 448 record-height" "244 448 record-height-to-rise"; do
   "$shot" "$binary" "docs/$name.png" 1 click "$x" "$y" click 68 76 sleep 0.3 $(next_times 24) key F2 sleep 0.5 \
     window 表とグラフ click 20 20 click 78 20 click 122 20 sleep 0.3
 done
+# Presentation mode sharing a 1280 x 800 screen with 表とグラフ, after a whole stepwise ride with H.
+# shellcheck disable=SC2046
+SCREEN=1280x800 "$shot" "$binary" docs/presentation-record-1280x800.png 1 click 180 448 click 68 76 sleep 0.3 \
+  $(next_times 24) key F11 sleep 0.8 key F2 sleep 0.8
 echo "screenshots written to docs/"

@@ -10,7 +10,8 @@ namespace binding {
 
 GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QStringLiteral("グラフ"));
-  setMinimumSize(static_cast<int>(record::kPanelWidth * 0.75), static_cast<int>(record::kPanelHeight * 0.75));
+  // Half the plane's size at least: its labels stay readable.
+  setMinimumSize(static_cast<int>(record::kPanelWidth / 2), static_cast<int>(record::kPanelHeight / 2));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setCursor(Qt::CrossCursor);
 }

@@ -121,11 +121,13 @@ void LessonView::PlaceCompanions() {
   const bool docked = fullScreen_ && docked_;
   QMargins margins;
   if (docked) {
+    // Two fifths of the screen, no less than the companion needs, no more than half.
     const QSize screen = size();
+    const QSize least = docked_->minimumSizeHint();
     if (screen.width() >= screen.height()) {
-      margins.setRight(std::min(screen.width() / 2, std::max(520, screen.width() * 2 / 5)));
+      margins.setRight(std::min(screen.width() / 2, std::max(least.width(), screen.width() * 2 / 5)));
     } else {
-      margins.setBottom(std::min(screen.height() / 2, std::max(440, screen.height() * 2 / 5)));
+      margins.setBottom(std::min(screen.height() / 2, std::max(least.height(), screen.height() * 2 / 5)));
     }
   }
   setViewportMargins(margins);

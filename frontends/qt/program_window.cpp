@@ -28,7 +28,9 @@ QScreen* ScreenOf(const QWidget& widget) {
 }  // namespace
 
 ProgramWindow::ProgramWindow(LessonWindow& lesson)
-    : lesson_(lesson), view_(lesson), panel_(std::make_unique<RecordPanel>(lesson.Form())),
+    : lesson_(lesson), view_(lesson), follower_(lesson.Form(), [this] {
+        if (panel_) panel_->FollowerChanged();
+      }),
       letterboxControl_(new QPushButton(QStringLiteral("表とグラフ"), &view_)) {
   lesson_.setAccessibleDescription(kHowToPresent);
   view_.setAccessibleDescription(kHowToPresent);
@@ -60,20 +62,29 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
   letterboxControl_->hide();
   connect(letterboxControl_, &QPushButton::clicked, this, &ProgramWindow::TogglePanel);
   view_.SetLetterboxControl(letterboxControl_);
-  // Closed from the panel itself: in presentation mode the lesson takes the whole screen again.
-  panel_->SetClosedHandler([this] { view_.Dock(nullptr); });
+}
+
+RecordPanel& ProgramWindow::Panel() {
+  if (!panel_) {
+    panel_ = std::make_unique<RecordPanel>(follower_);
+    // Closed from the panel itself: in presentation mode the lesson takes the whole screen again.
+    panel_->SetClosedHandler([this] { view_.Dock(nullptr); });
+  }
+  return *panel_;
 }
 
 ProgramWindow::~ProgramWindow() {
   lesson_.SetDescribedHandler({});
-  panel_->SetClosedHandler({});
   view_.Dock(nullptr);
   view_.SetLetterboxControl(nullptr);
-  // Docked, the panel is the view's child: taken back first, so that only its owner deletes it.
-  panel_->setParent(nullptr);
+  if (panel_) {
+    panel_->SetClosedHandler({});
+    // Docked, the panel is the view's child: taken back first, so that only its owner deletes it.
+    panel_->setParent(nullptr);
+  }
 }
 
-bool ProgramWindow::PanelOpen() const { return !panel_->isHidden(); }
+bool ProgramWindow::PanelOpen() const { return panel_ && !panel_->isHidden(); }
 
 void ProgramWindow::TogglePanel() {
   if (PanelOpen()) {
@@ -87,14 +98,19 @@ void ProgramWindow::TogglePanel() {
 // Full screen, the panel is docked in the view and takes its share of the screen; otherwise a window of its own
 // beside the shown window, on that window's screen.
 void ProgramWindow::PlacePanel() {
+  RecordPanel& panel = Panel();
   if (presenting_) {
-    if (panel_->parentWidget() != &view_) panel_->setParent(&view_);
-    view_.Dock(panel_.get());
+    if (panel.parentWidget() != &view_) panel.setParent(&view_);
+    // A landscape screen gives it a tall strip at the side, a portrait one a wide strip below.
+    const QSize screen = ScreenOf(view_)->geometry().size();
+    panel.StackGraphBelowTable(screen.width() >= screen.height());
+    view_.Dock(&panel);
     return;
   }
   view_.Dock(nullptr);
-  if (panel_->parentWidget()) panel_->setParent(nullptr, Qt::Window);
-  panel_->setAttribute(Qt::WA_ShowWithoutActivating);
+  panel.StackGraphBelowTable(false);
+  if (panel.parentWidget()) panel.setParent(nullptr, Qt::Window);
+  panel.setAttribute(Qt::WA_ShowWithoutActivating);
   QWidget& shown = Shown();
   const QRect area = ScreenOf(shown)->availableGeometry();
   // The frame the window manager adds, as the lesson's window has it.
@@ -102,11 +118,12 @@ void ProgramWindow::PlacePanel() {
                        shown.geometry().top() - shown.frameGeometry().top(),
                        shown.frameGeometry().right() - shown.geometry().right(),
                        shown.frameGeometry().bottom() - shown.geometry().bottom());
-  const QSize wanted = panel_->sizeHint().expandedTo(QSize(760, 479)) + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
+                       QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   const QRect outer = PlaceBeside(shown.frameGeometry(), wanted, area);
-  panel_->resize(outer.size().shrunkBy(frame));
-  panel_->move(outer.topLeft());
-  panel_->show();
+  panel.resize(outer.size().shrunkBy(frame));
+  panel.move(outer.topLeft());
+  panel.show();
 }
 
 // The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "frontends/qt/lesson_view.h"
+#include "record/lesson_follower.h"
 
 class QPushButton;
 class QShortcut;
@@ -36,7 +37,8 @@ class ProgramWindow : public QObject {
   // F2: the companion opened beside the lesson, or closed.
   void TogglePanel();
   [[nodiscard]] bool PanelOpen() const;
-  [[nodiscard]] RecordPanel& Panel() { return *panel_; }
+  // Made at its first use: until then only the record follows the lesson.
+  [[nodiscard]] RecordPanel& Panel();
   [[nodiscard]] QPushButton& LetterboxControl() { return *letterboxControl_; }
 
  private:
@@ -48,6 +50,7 @@ class ProgramWindow : public QObject {
   std::unique_ptr<QShortcut> toggle_;
   std::unique_ptr<QShortcut> leave_;  // Escape, only in presentation mode
   std::unique_ptr<QShortcut> panelKey_;  // F2
+  record::LessonFollower follower_;  // from before Load, so that the record has every ride
   std::unique_ptr<RecordPanel> panel_;
   QPushButton* letterboxControl_;  // the view's
   bool presenting_ = false;

@@ -35,8 +35,8 @@ QFont PanelFont(float points) { return LayoutFont({points, false}); }
 
 }  // namespace
 
-RecordPanel::RecordPanel(Form1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), follower_(form, [this] { Changed(); }), model_(new RecordTableModel(this)),
+RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
+    : QWidget(parent, Qt::Window), follower_(follower), model_(new RecordTableModel(this)),
       table_(new QTableView), graph_(new GraphWidget), line_(new QCheckBox(QStringLiteral("直線"))),
       formula_(new QCheckBox(QStringLiteral("式"))), ratio_(new QCheckBox(QStringLiteral("y ÷ x（比例定数）"))),
       copy_(new QPushButton(QStringLiteral("表をコピー"))), close_(new QPushButton(QStringLiteral("閉じる"))) {
@@ -52,7 +52,6 @@ RecordPanel::RecordPanel(Form1& form, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->setMinimumWidth(250);
 
   graph_->SetClickHandler([this](record::PanelPoint at) { Predict(at); });
   auto* hint = new QLabel(QStringLiteral("グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。"));
@@ -79,13 +78,13 @@ RecordPanel::RecordPanel(Form1& form, QWidget* parent)
   auto* graphColumn = new QVBoxLayout;
   graphColumn->addWidget(graph_, 1);
   graphColumn->addWidget(hint);
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(table_);
-  middle->addLayout(graphColumn, 1);
+  middle_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  middle_->addWidget(table_, 1);
+  middle_->addLayout(graphColumn, 2);
 
   auto* whole = new QVBoxLayout(this);
   whole->addLayout(switches);
-  whole->addLayout(middle, 1);
+  whole->addLayout(middle_, 1);
   whole->addLayout(buttons);
   Refresh();
 }
@@ -99,10 +98,8 @@ record::Table RecordPanel::CurrentTable() const {
 void RecordPanel::Refresh() {
   refreshPending_ = false;
   if (model_->SetTable(CurrentTable())) {
-    // Every column in view, with room for the scroll bar: the window grows with the y ÷ x columns.
     table_->resizeColumnsToContents();
-    table_->setMinimumWidth(std::max(250, table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-                                              table_->verticalScrollBar()->sizeHint().width()));
+    FitTableWidth();
   }
   graph_->SetGraph(record::GraphOf(follower_.Record(), follower_.Series(),
                                    {line_->isChecked(), formula_->isChecked()}));
@@ -110,7 +107,7 @@ void RecordPanel::Refresh() {
 
 // Called inside a ride's frame, while the lesson sets its controls: only note it, and draw once the lesson
 // lets events through. A hidden panel catches up when it is shown.
-void RecordPanel::Changed() {
+void RecordPanel::FollowerChanged() {
   if (!isVisible() || refreshPending_) return;
   refreshPending_ = true;
   QTimer::singleShot(0, this, [this] {
@@ -126,6 +123,20 @@ void RecordPanel::showEvent(QShowEvent* event) {
 void RecordPanel::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (closed_) closed_();
+}
+
+void RecordPanel::StackGraphBelowTable(bool stacked) {
+  stacked_ = stacked;
+  middle_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  FitTableWidth();
+}
+
+// Side by side, every column in view with room for the scroll bar: the window grows with the y ÷ x columns.
+// Stacked, the table has the panel's width and scrolls where that is narrower.
+void RecordPanel::FitTableWidth() {
+  const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                      table_->verticalScrollBar()->sizeHint().width();
+  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, columns));
 }
 
 void RecordPanel::Predict(record::PanelPoint at) {

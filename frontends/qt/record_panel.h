@@ -1,6 +1,6 @@
 // The companion window 表とグラフ: the ride's table in a real item view, its graph, the teacher's switches
-// (直線, 式, y ÷ x) and the ways out (copy, CSV, print). It follows the lesson from the moment it is made, shown
-// or not, and changes nothing in the lesson window.
+// (直線, 式, y ÷ x) and the ways out (copy, CSV, print). It shows a record that a LessonFollower keeps from the
+// program's start, and changes nothing in the lesson window.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +10,7 @@
 #include "record/lesson_follower.h"
 #include "record/table.h"
 
-class Form1;
+class QBoxLayout;
 class QCheckBox;
 class QPrinter;
 class QPushButton;
@@ -23,7 +23,8 @@ class RecordTableModel;
 
 class RecordPanel final : public QWidget {
  public:
-  explicit RecordPanel(Form1& form, QWidget* parent = nullptr);
+  // The follower outlives the panel and passes its changes on to FollowerChanged.
+  explicit RecordPanel(record::LessonFollower& follower, QWidget* parent = nullptr);
   ~RecordPanel() override;
 
   [[nodiscard]] QTableView& TableView() const { return *table_; }
@@ -34,6 +35,8 @@ class RecordPanel final : public QWidget {
   [[nodiscard]] QPushButton& CopyButton() const { return *copy_; }
   [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
   [[nodiscard]] const record::LessonFollower& Follower() const { return follower_; }
+  // The record or the ticked boxes changed: drawn again once the lesson lets events through.
+  void FollowerChanged();
 
   // The table as shown now.
   [[nodiscard]] record::Table CurrentTable() const;
@@ -45,6 +48,8 @@ class RecordPanel final : public QWidget {
   void PrintOn(QPrinter& printer) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
+  // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
+  void StackGraphBelowTable(bool stacked);
   // Runs when the panel is closed, by its 閉じる button or its window's close button.
   void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
@@ -53,12 +58,12 @@ class RecordPanel final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Changed();
   void AskAndSaveCsv();
   void AskAndPrint();
   void Predict(record::PanelPoint at);
+  void FitTableWidth();
 
-  record::LessonFollower follower_;
+  record::LessonFollower& follower_;
   RecordTableModel* model_;
   QTableView* table_;
   GraphWidget* graph_;
@@ -67,7 +72,9 @@ class RecordPanel final : public QWidget {
   QCheckBox* ratio_;
   QPushButton* copy_;
   QPushButton* close_;
+  QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
   bool refreshPending_ = false;
+  bool stacked_ = false;
   std::function<void()> closed_;
 };
 

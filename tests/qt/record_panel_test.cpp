@@ -234,6 +234,13 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
                            .translated(View().viewport()->pos());
   EXPECT_FALSE(QRectF(panel).intersects(drawn));
   EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(panel));
+  // Room for all it holds, nothing cut off at the screen's edge, where half the screen can hold that at all.
+  const QSize least = Panel().minimumSizeHint();
+  if (least.width() <= screen.width() / 2 && least.height() <= screen.height()) {
+    EXPECT_GE(panel.width(), least.width());
+    EXPECT_GE(panel.height(), least.height());
+    EXPECT_TRUE(QRect(QPoint(0, 0), panel.size()).contains(Panel().Graph().geometry())) << "the graph inside the panel";
+  }
   EXPECT_LT(program.Scale(), whole);
   EXPECT_NEAR(program.Scale(), binding::FitScale(kLesson, QSizeF(View().viewport()->size())), 1e-9);
   EXPECT_TRUE(control.isHidden());
