@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "record/graph.h"
 #include "record/lesson_follower.h"
@@ -41,12 +40,5 @@ class RecordPage {
   record::Table lastTable_;
   std::string lastGraph_;
 };
-
-// The graph as the JSON the page reads, all but the moving point: its primitives in panel units and its text.
-[[nodiscard]] std::string GraphMessage(const record::Graph& graph);
-// What the panel draws: the table (with its tab-separated and CSV forms) and the graph (GraphMessage) where they
-// differ from those last sent, the moving point of now, and the switches.
-[[nodiscard]] std::string PanelMessage(const record::Table* table, const std::string* graph, const record::Graph& now,
-                                       const record::GraphSwitches& switches, bool ratio);
 
 }  // namespace binding
