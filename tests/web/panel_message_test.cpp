@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,15 +21,17 @@ struct NumberCase {
   const char* written;
 };
 
-class Numbers : public testing::TestWithParam<NumberCase> {};
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(Numbers, ToTheHundredth) {
+class PanelNumbers : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(PanelNumbers, ToTheHundredth) {
   const std::string message = binding::GraphMessage(GraphAt({GetParam().value, 0}));
   EXPECT_NE(message.find(std::string("\"origin\":[") + GetParam().written + ",0.00]"), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Panel, Numbers,
+    Message, PanelNumbers,
     testing::Values(NumberCase{"zero", 0, "0.00"}, NumberCase{"whole", 64, "64.00"},
                     NumberCase{"tenths", 119.68, "119.68"}, NumberCase{"rounds_up_into_the_units", 0.999, "1.00"},
                     NumberCase{"rounds_up_into_the_tens", 9.996, "10.00"}, NumberCase{"rounds_down", 340.004, "340.00"},
@@ -42,15 +45,17 @@ struct TextCase {
   const char* written;
 };
 
-class Texts : public testing::TestWithParam<TextCase> {};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(Texts, EscapedForJson) {
+class PanelTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(PanelTexts, EscapedForJson) {
   const std::string message = binding::GraphMessage(GraphAt({0, 0}, GetParam().text));
   EXPECT_NE(message.find(std::string("\"text\":\"") + GetParam().written + "\"}"), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Panel, Texts,
+    Message, PanelTexts,
     testing::Values(TextCase{"japanese_as_it_is", "予想 (6, 150)。", "予想 (6, 150)。"},
                     TextCase{"quote_and_backslash", "a\"b\\c", "a\\\"b\\\\c"},
                     TextCase{"tab_and_line_ends", "x\ty\r\n", "x\\ty\\r\\n"},
