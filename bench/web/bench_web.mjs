@@ -14,6 +14,7 @@ import { cpus, loadavg, tmpdir } from 'node:os';
 import { launch, ENGINES, sleep } from '../../tests/web/driver/engines.mjs';
 import { openLesson, press, waitFor } from '../../tests/web/lesson.mjs';
 import { installFloor } from './floor.mjs';
+import { ride } from './ride_timing.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -164,31 +165,6 @@ async function withBusyCore(engine, rootPid, run) {
     busy.kill('SIGKILL');
     setAffinity(processes(engine, rootPid).pids, `0-${CORES - 1}`);
   }
-}
-
-// --- One continuous ride, timed in the page: " 0 " shown to the captions of the end ---------------------------
-async function ride(p) {
-  await p.evaluate(() => {
-    const label = document.getElementById('Label3');
-    const start = document.getElementById('Cmdスタート');
-    const r = { first: null, end: null, frames: 0, painted: 0 };
-    window.__ride = r;
-    new MutationObserver(() => {
-      if (r.first === null && label.textContent === ' 0 ') r.first = performance.now();
-    }).observe(label, { childList: true, characterData: true, subtree: true });
-    new MutationObserver(() => {
-      if (r.end === null && start.textContent === 'もう１度') r.end = performance.now();
-    }).observe(start, { childList: true, characterData: true, subtree: true });
-    const tick = () => { if (r.end === null) { if (r.first !== null) r.painted++; requestAnimationFrame(tick); } };
-    requestAnimationFrame(tick);
-    return true;
-  });
-  await press(p, 'Cmdスタート');
-  const r = await waitFor(p, () => (window.__ride.end !== null ? window.__ride : null), 60000, 'the end of the ride');
-  // Re-arm for the next ride.
-  await press(p, 'Cmdスタート');
-  await waitFor(p, () => document.getElementById('Cmdスタート').textContent === 'スタート', 10000, 'the re-arm');
-  return { wall: r.end - r.first, paintedHz: r.painted / ((r.end - r.first) / 1000) };
 }
 
 async function measure(engine) {

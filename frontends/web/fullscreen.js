@@ -10,7 +10,6 @@
   // iPhone Safari, for one, has neither.
   if (!request || !exit || !(doc.fullscreenEnabled || doc.webkitFullscreenEnabled)) return;
 
-  const kWidth = 800, kHeight = 479;  // window pixels, as the stage is fitted
   const kLargest = 44;   // CSS px: a finger's target
   const kSmallest = 24;  // below this the bars are too narrow to hold it
   const kMargin = 4;
@@ -42,8 +41,10 @@
   // In the wider of the bars, at its outer corner: the right bar's top, or the lower bar's right end.
   function place() {
     const width = root.clientWidth, height = root.clientHeight;
-    const scale = Math.min(width / kWidth, height / kHeight);
-    const side = (width - kWidth * scale) / 2, below = (height - kHeight * scale) / 2;
+    // The window with whatever shares the viewport with it (the record panel), fitted as one.
+    const {width: boxWidth, height: boxHeight} = Page.box();
+    const scale = Math.min(width / boxWidth, height / boxHeight);
+    const side = (width - boxWidth * scale) / 2, below = (height - boxHeight * scale) / 2;
     const size = Math.floor(Math.min(kLargest, Math.max(side, below) - 2 * kMargin));
     button.hidden = size < kSmallest;
     button.style.width = button.style.height = `${size}px`;

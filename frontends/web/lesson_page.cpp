@@ -210,6 +210,7 @@ bool LessonPage::DispatchNextEvent() {
       break;
     }
     default:
+      if (otherEvents_) otherEvents_(kind, index, value);
       break;
   }
   return true;

@@ -38,6 +38,10 @@ class LessonPage {
   void DescribeScene();
   // Whether anything changed since the last call: the browser has something new to paint.
   [[nodiscard]] bool TakeUnshownChanges();
+  // Takes the queued events of other kinds than the lesson's (a companion's clicks), in their turn.
+  void SetOtherEvents(std::function<void(std::int32_t kind, std::int32_t index, std::int32_t value)> dispatch) {
+    otherEvents_ = std::move(dispatch);
+  }
 
  private:
   struct Button {
@@ -60,6 +64,7 @@ class LessonPage {
   std::array<Button, 4> buttons_{};
   std::array<toolkit::CheckBox*, 7> checks_{};
   focus::FocusParking parking_;
+  std::function<void(std::int32_t, std::int32_t, std::int32_t)> otherEvents_;
   bool unshownChanges_ = true;
   scene::Speech speech_;
 };

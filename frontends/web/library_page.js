@@ -36,6 +36,7 @@ mergeInto(LibraryManager.library, {
   page_focus_button: function(index) { Page.focusButton(index); },
   page_focus_stage: function() { Page.focusStage(); },
   page_show: function() { Page.show(); },
+  page_record_show: function(message) { RecordPanel.show(UTF8ToString(message)); },
   page_has_event: function() { return Page.hasEvent() ? 1 : 0; },
   page_next_event: function(out) {
     const e = Page.nextEvent();

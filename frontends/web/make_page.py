@@ -12,10 +12,11 @@ import subprocess
 import tempfile
 
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
-# After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets.
-# They join the page once the lesson runs, so the stage at rest is written without them.
-ADDITIONS = ["fullscreen.js", "touch_targets.js"]
-STYLES = ["page.css", "fullscreen.css", "touch_targets.css"]
+# After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
+# the record panel (table and graph). They join the page once the lesson runs, so the stage at rest is written
+# without them.
+ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js"]
+STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css"]
 STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
 

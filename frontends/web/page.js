@@ -128,14 +128,25 @@ const Page = (() => {
     for (const line of lines) fillLine(ctx, line);
   }
 
-  // The largest uniform scale at which the whole window fits, centred on whole device pixels.
+  // What shares the viewport with the window while it is open (the record panel): the room it takes beside or
+  // below the window, in window pixels, and where it goes once the two are fitted as one.
+  let companion = null;
+  const box = () => {
+    const room = companion ? companion.room(root.clientWidth, root.clientHeight) : {right: 0, below: 0};
+    return {width: kWidth + room.right, height: kHeight + room.below};
+  };
+
+  // The largest uniform scale at which the whole window (and an open companion) fits, centred on whole device
+  // pixels.
   function fit() {
     const width = root.clientWidth, height = root.clientHeight;
-    const scale = Math.min(width / kWidth, height / kHeight);
+    const {width: boxWidth, height: boxHeight} = box();
+    const scale = Math.min(width / boxWidth, height / boxHeight);
     const dpr = window.devicePixelRatio || 1;
-    const x = Math.round(((width - kWidth * scale) / 2) * dpr) / dpr;
-    const y = Math.round(((height - kHeight * scale) / 2) * dpr) / dpr;
+    const x = Math.round(((width - boxWidth * scale) / 2) * dpr) / dpr;
+    const y = Math.round(((height - boxHeight * scale) / 2) * dpr) / dpr;
     stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+    if (companion) companion.place(x, y, scale);
     ratio = scale * dpr;
     setPicture(background);
     for (const img of images) if (img) setPicture(img);
@@ -244,6 +255,14 @@ const Page = (() => {
   return {
     get ended() { return ended; },
     fail,
+
+    // A companion of the window: {room(viewportWidth, viewportHeight), place(left, top, scale)}. Its events join
+    // the lesson's queue, to be taken in their turn by the lesson's event processing.
+    setCompanion(c) {
+      companion = c;
+    },
+    box,
+    post,
 
     useTwicePicturesAbove(devicePixelsPerPixel) {
       twiceAbove = devicePixelsPerPixel;

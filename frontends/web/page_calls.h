@@ -30,6 +30,8 @@ int page_focused_button();  // index, -1 when the focus rests on the stage, -2 o
 void page_focus_button(int index);
 void page_focus_stage();
 void page_show();
+// The 表とグラフ panel's news: a JSON message (record_page.h).
+void page_record_show(const char* message);
 int page_has_event();
 int page_next_event(std::int32_t* out);  // kind, index, value; 0 when the queue is empty
 // These three suspend the lesson (Asyncify) while the browser runs; page_yield for a timer of ms (0: a moment).

@@ -8,6 +8,7 @@
 
 #include "frontends/web/lesson_page.h"
 #include "frontends/web/page_calls.h"
+#include "frontends/web/record_page.h"
 #include "frontends/web/yield_policy.h"
 #include "runs/pace_schedule.h"
 
@@ -22,6 +23,7 @@ void WebToolkit::ProcessPendingEvents() {
   page_->DescribeScene();  // a frame is drawn whole here, before the yield that paints it
   const double now = emscripten_get_now();
   if (YieldDue(now - lastYield_, page_->TakeUnshownChanges())) {
+    if (record_) record_->BeforeBrowserRuns();
     page_yield(0);
     lastYield_ = emscripten_get_now();
   }
@@ -36,6 +38,7 @@ void WebToolkit::ProcessPendingEventsUntil(std::uint32_t dueTick) {
   const int sleepMs = SleepInWait(msLeft, now - lastYield_);
   if (sleepMs != kNoSleep) {
     (void)page_->TakeUnshownChanges();  // the browser paints them while the lesson sleeps
+    if (record_) record_->BeforeBrowserRuns();
     page_yield(sleepMs);
     lastYield_ = emscripten_get_now();
   }
@@ -45,6 +48,7 @@ void WebToolkit::ProcessPendingEventsUntil(std::uint32_t dueTick) {
 // Sleeps in the browser until an event is queued: waiting for the learner costs no processor time.
 void WebToolkit::ProcessPendingEventsOrWait() {
   page_->BeforeWaiting();
+  if (record_) record_->BeforeBrowserRuns();
   if (page_has_event() == 0) {
     (void)page_->TakeUnshownChanges();  // the sleep lets the browser paint them
     page_wait_event();

@@ -6,10 +6,12 @@
 namespace binding {
 
 class LessonPage;
+class RecordPage;
 
 class WebToolkit final : public toolkit::Toolkit {
  public:
   void Attach(LessonPage& page) { page_ = &page; }
+  void Attach(RecordPage& record) { record_ = &record; }
 
   void ProcessPendingEvents() override;
   // Sleeps through most of the wait in a timer, so the browser paints meanwhile and the processor rests.
@@ -23,6 +25,7 @@ class WebToolkit final : public toolkit::Toolkit {
   void DispatchQueued();
 
   LessonPage* page_ = nullptr;
+  RecordPage* record_ = nullptr;
   double lastYield_ = 0;  // ms of the page's clock
 };
 

@@ -90,6 +90,16 @@ class PuppeteerPage {
     await this.page.setViewport({ width, height, deviceScaleFactor: dpr });
   }
 
+  // The page's styles for this media ('print', or null for the screen again).
+  async mediaType(type) {
+    await this.page.emulateMediaType(type);
+  }
+
+  // The page printed on A4 sheets with its print styles, as a PDF.
+  async printA4() {
+    return Buffer.from(await withDeadline(this.page.pdf({ format: 'A4', printBackground: true }), 60000, 'print'));
+  }
+
   pid() {
     return this.browser.process()?.pid;
   }

@@ -1,0 +1,470 @@
+// The 表とグラフ panel in the browser: it fills as a ride goes, through real clicks; copy and CSV give its rows; a
+// prediction's hollow point and the real point beside it; #record; the stage and the panel fitted together with the
+// full-screen control; and with the panel closed, the window's pixels and tab order as without the panel at all.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { press, waitFor, stageShot, lessonUrl, centreOf, afterPaint } from '../lesson.mjs';
+import { decodePng, crop } from '../driver/picture.mjs';
+import { TAB_ORDER } from '../geometry.mjs';
+
+// The graph's plot in the core's panel units (record/graph.cpp): x 0..25 s across, y 0..yMax cm up.
+const PLOT = { left: 64, top: 28, right: 456, bottom: 340 };
+const PANEL = { width: 480, height: 380 };
+const placeOf = (x, y, yMax) => [PLOT.left + ((PLOT.right - PLOT.left) * x) / 25,
+  PLOT.bottom - ((PLOT.bottom - PLOT.top) * y) / yMax];
+
+const HEADER_X = '時間 x（秒）';
+const HEADER = { H: 'H 上がった高さ y（cm）', '-H': '-H 残りの高さ y（cm）' };
+
+// A viewport in which the window and the panel beside it fit at scale 1.
+const WIDE = { width: 1400, height: 560 };
+
+// A fresh load each time: a new query, as the same address with another hash would not load the page again.
+let loads = 0;
+const freshUrl = (file, hash = '') => `${lessonUrl(file)}?load=${++loads}${hash}`;
+
+async function openWide(page, file, hash = '') {
+  await page.setViewport({ ...WIDE, dpr: 1 });
+  await page.goto(freshUrl(file, hash));
+  await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'data-lesson "ready"');
+  await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, 'the wide viewport', WIDE.width, WIDE.height);
+}
+
+// The table as the page shows it: the header cells and the rows' cells.
+const readTable = (page) => page.evaluate(() => {
+  const table = document.getElementById('record-table');
+  const cells = (row) => [...row.cells].map((c) => c.textContent);
+  return { header: [...table.tHead.rows].map(cells)[0] || [], rows: [...table.tBodies[0].rows].map(cells),
+    headerTags: table.tHead.rows[0] ? [...table.tHead.rows[0].cells].map((c) => c.tagName) : [] };
+});
+const rowCount = (n) => document.querySelectorAll('#record-table tbody tr').length === n;
+// The window and the panel as they stand in the page: the picture for the guide.
+async function boxShot(page) {
+  const image = await screenshot(page);
+  const box = await page.evaluate(() => {
+    const a = document.getElementById('lesson').getBoundingClientRect(), b = document.getElementById('record').getBoundingClientRect();
+    const left = Math.min(a.left, b.left), top = Math.min(a.top, b.top);
+    return [left, top, Math.max(a.right, b.right) - left, Math.max(a.bottom, b.bottom) - top].map(Math.round);
+  });
+  return crop(image, box);
+}
+const panelShown = () => {
+  const el = document.getElementById('record');
+  return Boolean(el) && !el.hidden && el.getBoundingClientRect().width > 0;
+};
+
+async function openPanelByClick(page) {
+  await waitFor(page, () => { const t = document.getElementById('record-toggle'); return t && !t.hidden; }, 5000,
+    'the 表とグラフ control in the bars');
+  const [x, y] = await centreOf(page, 'record-toggle');
+  await page.click(x, y);
+  await waitFor(page, panelShown, 5000, 'the panel open');
+  await waitFor(page, rowCount, 5000, 'the rest row', 1);
+}
+
+async function tick(page, id) {
+  await press(page, id);
+  await waitFor(page, (id) => document.getElementById(id).checked, 5000, `#${id} ticked`, id);
+}
+
+// A stepwise ride from 順次 to its end, each stop checked in the table as it comes; optionally a prediction
+// placed before one stop.
+async function stepwiseRide(page, y, { predictAt, onPredicted, atStop } = {}) {
+  await press(page, 'Cmd順次');
+  for (let n = 1; n <= 25; n++) {
+    await waitFor(page, (n) => document.getElementById('Label3').textContent === ` ${n} `, 10000, `second ${n}`, n);
+    await waitFor(page, rowCount, 5000, `row ${n} after stop ${n}`, n + 1);
+    const { rows } = await readTable(page);
+    assert.deepEqual(rows[n], [String(n), String(y(n))], `the row of second ${n}`);
+    assert.deepEqual(rows.map((r) => r[0]), Array.from({ length: n + 1 }, (_, i) => String(i)), 'one row per stop so far');
+    if (atStop) await atStop(n);
+    if (n === 25) break;
+    if (n + 1 === predictAt) await onPredicted();
+    await press(page, 'Cmd次');
+  }
+}
+
+// The graph's canvas in page pixels.
+const canvasRect = (page) => page.evaluate(() => {
+  const r = document.getElementById('record-graph').getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height };
+});
+const toPage = (rect, [px, py]) => [rect.left + (px / PANEL.width) * rect.width, rect.top + (py / PANEL.height) * rect.height];
+
+async function screenshot(page) {
+  await waitFor(page, afterPaint, 5000, 'a paint');
+  return decodePng(await page.screenshot());
+}
+const pixel = (image, x, y) => {
+  const o = (Math.round(y) * image.width + Math.round(x)) * 4;
+  return [image.data[o], image.data[o + 1], image.data[o + 2]];
+};
+// The moving point's orange ring, in the graph's part of a screenshot.
+const orangeIn = (image, rect) => {
+  let n = 0;
+  for (let y = Math.ceil(rect.top); y < rect.top + rect.height; y++) {
+    for (let x = Math.ceil(rect.left); x < rect.left + rect.width; x++) {
+      const [r, g, b] = pixel(image, x, y);
+      if (r > 220 && g > 110 && g < 170 && b < 60) n++;
+    }
+  }
+  return n;
+};
+const isBlue = ([r, g, b]) => b > 120 && b - r > 70 && b - g > 40;
+const isMagenta = ([r, g, b]) => r > 120 && b > 120 && g < 90;
+
+// The lesson file without the panel: its script left out, as the page was before it.
+function pageWithoutPanel(file) {
+  const html = readFileSync(file, 'utf8');
+  const start = html.indexOf('const RecordPanel');
+  assert.ok(start > 0, 'the panel script is in the page');
+  const open = html.lastIndexOf('<script>', start), close = html.indexOf('</script>', start);
+  const dir = mkdtempSync(join(tmpdir(), 'no-record-'));
+  const copy = join(dir, 'lesson.html');
+  writeFileSync(copy, html.slice(0, open) + html.slice(close + '</script>'.length));
+  return { copy, dir };
+}
+
+const overlap = (a, b) => Boolean(a && b) && a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 &&
+  b.top < a.bottom - 0.5;
+const inside = (r, w, h) => r.left >= -0.5 && r.top >= -0.5 && r.right <= w + 0.5 && r.bottom <= h + 0.5;
+
+export const scenarios = [
+  {
+    name: '#record opens the panel: a real table with header cells, the rest row, the graph and its text',
+    async run({ page, file }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, panelShown, 5000, 'the panel open from the address');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      const t = await readTable(page);
+      assert.deepEqual(t.header, [HEADER_X, HEADER.H], 'with no box ticked the table shows the height');
+      assert.deepEqual(t.headerTags, ['TH', 'TH']);
+      assert.deepEqual(t.rows, [['0', '0']]);
+      const graph = await page.evaluate(() => {
+        const c = document.getElementById('record-graph');
+        const described = document.getElementById(c.getAttribute('aria-describedby'));
+        return { role: c.getAttribute('role'), name: c.getAttribute('aria-label'), text: described && described.textContent,
+          pressed: document.getElementById('record-toggle').getAttribute('aria-pressed'), focus: document.activeElement.id };
+      });
+      assert.equal(graph.role, 'img');
+      assert.equal(graph.name, 'グラフ');
+      assert.match(graph.text, /0 から 500/, 'the text alternative names the axes');
+      assert.match(graph.text, /\(0, 0\)/, 'the text alternative lists the rest point');
+      assert.equal(graph.pressed, 'true');
+      assert.equal(graph.focus, 'Cmdスタート', 'the lesson keeps its first focus');
+    },
+  },
+  {
+    name: 'a stepwise ride with H: each stop adds its row; a prediction leaves a hollow point, the real one beside it',
+    timeout: 150000,
+    async run({ page, file, keep }) {
+      await openWide(page, file);
+      await openPanelByClick(page);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート', 'the control took the focus');
+      await tick(page, 'Check_2');
+      const predicted = { x: 6, y: 150 };
+      let ring, radius;
+      const ringShown = (image) => [0, 90, 180, 270].map((a) => pixel(image,
+        ring[0] + radius * Math.cos((a * Math.PI) / 180), ring[1] + radius * Math.sin((a * Math.PI) / 180))).filter(isBlue).length >= 3;
+      const realAt = async () => toPage(await canvasRect(page), placeOf(predicted.x, 20 * predicted.x, 500));
+      await stepwiseRide(page, (n) => 20 * n, {
+        predictAt: predicted.x,
+        async onPredicted() {
+          const rect = await canvasRect(page);
+          // A click on whole pixels: the core takes the next second and the nearest whole centimetre.
+          const click = toPage(rect, placeOf(predicted.x, predicted.y, 500)).map(Math.round);
+          radius = (6.5 * rect.width) / PANEL.width;
+          await page.click(click[0], click[1]);
+          const text = await waitFor(page, () => document.getElementById('record-graph-text').textContent.match(/予想 \((\d+), (\d+)\)/),
+            5000, 'the prediction in the text alternative');
+          assert.equal(Number(text[1]), predicted.x, 'the prediction is at the next second');
+          assert.ok(Math.abs(Number(text[2]) - predicted.y) <= 1, `the prediction ${text[2]} cm is not where clicked`);
+          ring = toPage(rect, placeOf(predicted.x, Number(text[2]), 500));
+          assert.ok(Math.hypot(ring[0] - click[0], ring[1] - click[1]) <= 1, 'the hollow point is not where clicked');
+          const image = await screenshot(page);
+          assert.ok(ringShown(image), 'no blue ring around the click');
+          assert.ok(!isBlue(pixel(image, ring[0], ring[1])), 'the prediction is hollow');
+          const real = await realAt();
+          assert.ok(!isMagenta(pixel(image, real[0], real[1])), 'the real point shows before its stop');
+        },
+        async atStop(n) {
+          if (n !== predicted.x) return;
+          // The stop: the real point beside the pupil's.
+          const image = await screenshot(page);
+          const real = await realAt();
+          assert.ok(isMagenta(pixel(image, real[0], real[1])), `no real point at (6, 120): ${pixel(image, real[0], real[1])}`);
+          assert.ok(ringShown(image), 'the prediction went at its own stop');
+        },
+      });
+      const rect = await canvasRect(page);
+      const image = await screenshot(page);
+      const real = toPage(rect, placeOf(predicted.x, 20 * predicted.x, 500));
+      assert.ok(isMagenta(pixel(image, real[0], real[1])), `no real point at (6, 120): ${pixel(image, real[0], real[1])}`);
+      const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
+      assert.match(text, /\(6, 120\)/);
+      assert.match(text, /\(25, 500\)/);
+      assert.ok(!text.includes('予想'), 'the prediction stays only until the next stop after its own');
+      // For the guide, as the desktop's picture: the teacher's three switches on.
+      for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
+      keep('stepwise-h', await boxShot(page));
+    },
+  },
+  {
+    name: 'a stepwise ride with -H, with 直線 and 式: y = −20x + 500 over 0 ≤ x ≤ 25',
+    timeout: 150000,
+    async run({ page, file, keep }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      await tick(page, 'Check_3');
+      await waitFor(page, (h) => document.querySelector('#record-table thead th:nth-child(2)')?.textContent === h, 5000,
+        'the -H column', HEADER['-H']);
+      for (const id of ['record-line', 'record-formula']) await tick(page, id);
+      await stepwiseRide(page, (n) => 500 - 20 * n);
+      const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
+      assert.match(text, /直線 x が 0 から 25 まで/);
+      assert.match(text, /式 y = −20x \+ 500/);
+      await tick(page, 'record-ratio');
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
+      keep('stepwise-minus-h', await boxShot(page));
+    },
+  },
+  {
+    name: 'a continuous ride: rows at whole seconds as it passes them, 0 to 25',
+    timeout: 120000,
+    async run({ page, file }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      await press(page, 'Cmdスタート');
+      const seen = new Set();
+      let movingSeen = 0;
+      const deadline = Date.now() + 60000;
+      for (;;) {
+        const s = await page.evaluate(() => ({
+          rows: [...document.querySelectorAll('#record-table tbody tr')].map((r) => [...r.cells].map((c) => c.textContent)),
+          second: Number(document.getElementById('Label3').textContent),
+          done: document.getElementById('Cmdスタート').textContent === 'もう１度',
+        }));
+        s.rows.forEach((row, x) => assert.deepEqual(row, [String(x), String(20 * x)], 'rows of whole seconds in order'));
+        assert.ok(s.rows.length - 1 <= s.second || s.done, `row ${s.rows.length - 1} ahead of second ${s.second}`);
+        seen.add(s.rows.length);
+        if (!movingSeen && !s.done && s.rows.length >= 4 && s.rows.length <= 20) movingSeen = orangeIn(await screenshot(page), await canvasRect(page));
+        if (s.done && s.rows.length === 26) break;
+        assert.ok(Date.now() < deadline, `the ride did not fill the table (rows ${s.rows.length})`);
+      }
+      const during = [...seen].filter((n) => n > 1 && n < 26);
+      assert.ok(during.length >= 3, `the table filled at the end only (row counts seen: ${[...seen]})`);
+      assert.ok(movingSeen > 0, 'no moving point during the ride');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      assert.equal(orangeIn(await screenshot(page), await canvasRect(page)), 0, 'a moving point left after the ride');
+    },
+  },
+  {
+    name: 'copy gives the rows as tab-separated text, by the clipboard or by the copy command; CSV as a UTF-8 file with BOM',
+    timeout: 90000,
+    async run({ page, file }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      await press(page, 'Cmd順次');
+      await waitFor(page, rowCount, 5000, 'row 1', 2);
+      await press(page, 'Cmd次');
+      await waitFor(page, rowCount, 5000, 'row 2', 3);
+      await tick(page, 'record-ratio');
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
+      const cells = [[HEADER_X, HEADER.H, 'H y ÷ x'], ['0', '0', ''], ['1', '20', '20'], ['2', '40', '20']];
+      assert.deepEqual((await readTable(page)).rows, cells.slice(1));
+
+      await page.evaluate(() => {
+        window.__copied = [];
+        Object.defineProperty(navigator, 'clipboard', { configurable: true,
+          value: { writeText: async (text) => { window.__copied.push(text); } } });
+      });
+      await press(page, 'record-copy');
+      await waitFor(page, () => window.__copied.length === 1, 5000, 'the clipboard written');
+      const tsv = cells.map((r) => r.join('\t') + '\n').join('');
+      assert.equal(await page.evaluate(() => window.__copied[0]), tsv);
+
+      // Where the page may not write to the clipboard: the copy command.
+      await page.evaluate(() => {
+        window.__commanded = [];
+        Object.defineProperty(navigator, 'clipboard', { configurable: true, value: undefined });
+        window.addEventListener('copy', (e) => window.__commanded.push(e.clipboardData.getData('text/plain')));
+      });
+      await press(page, 'record-copy');
+      await waitFor(page, () => window.__commanded.length === 1, 5000, 'the copy command');
+      assert.equal(await page.evaluate(() => window.__commanded[0]), tsv);
+
+      // The file: the blob handed to the download, read back in the page; the download itself is held back.
+      await page.evaluate(() => {
+        window.__blobs = [];
+        const make = URL.createObjectURL;
+        URL.createObjectURL = (blob) => { window.__blobs.push(blob); return make.call(URL, blob); };
+        document.addEventListener('click', (e) => {
+          if (e.target instanceof HTMLAnchorElement && e.target.hasAttribute('download')) {
+            window.__download = e.target.getAttribute('download');
+            e.preventDefault();
+          }
+        }, true);
+      });
+      await press(page, 'record-csv');
+      await waitFor(page, () => window.__blobs.length === 1, 5000, 'the CSV blob');
+      const csv = await page.evaluate(async () => {
+        const blob = window.__blobs[0];
+        return { bytes: [...new Uint8Array(await blob.arrayBuffer())], type: blob.type, name: window.__download };
+      });
+      assert.deepEqual(csv.bytes.slice(0, 3), [0xef, 0xbb, 0xbf], 'the file starts with the UTF-8 byte order mark');
+      assert.equal(Buffer.from(csv.bytes.slice(3)).toString('utf8'), cells.map((r) => r.join(',') + '\r\n').join(''));
+      assert.match(csv.type, /^text\/csv/);
+      assert.equal(csv.name, '表とグラフ.csv');
+    },
+  },
+  {
+    name: 'print: the widest table (two series, y ÷ x) and the graph on one A4 page',
+    timeout: 90000,
+    async run({ page, file, skip, engine }) {
+      // The print media and the PDF come from Chromium's DevTools protocol, which the other drivers lack.
+      if (engine !== 'chromium') return skip('print is checked in Chromium');
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      for (const id of ['Check_2', 'Check_3', 'record-ratio']) await tick(page, id);
+      await press(page, 'Cmdスタート');
+      await waitFor(page, rowCount, 30000, 'the whole ride in the table', 26);
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 5, 5000, 'five columns');
+      // In print, on an A4 sheet's printable part at 96 px an inch (186 × 273 mm, margins of 12 mm): the panel alone,
+      // as it is, not scaled, with the whole table and the graph inside the sheet.
+      await page.setViewport({ width: 703, height: 1032, dpr: 1 });
+      await waitFor(page, (w) => innerWidth === w, 10000, 'the sheet-wide viewport', 703);
+      await page.mediaType('print');
+      try {
+        const printed = await page.evaluate(() => {
+          const r = (id) => { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
+          const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+          return { lesson: shown('lesson'), toggle: shown('record-toggle'), buttons: shown('record-copy'),
+            table: r('record-table'), graph: r('record-graph'), transform: getComputedStyle(document.getElementById('record')).transform };
+        });
+        assert.equal(printed.lesson, false, 'the window is printed');
+        assert.equal(printed.toggle, false, 'the control is printed');
+        assert.equal(printed.buttons, false, 'the panel\'s buttons are printed');
+        assert.equal(printed.transform, 'none', 'the panel is printed scaled');
+        for (const [name, [left, top, right, bottom]] of [['table', printed.table], ['graph', printed.graph]]) {
+          assert.ok(left >= 0 && top >= 0 && right <= 703.5 && bottom <= 1032.5, `the ${name} leaves the sheet: ${[left, top, right, bottom]}`);
+          assert.ok(right - left > 100 && bottom - top > 100, `the ${name} is not printed: ${[left, top, right, bottom]}`);
+        }
+        assert.ok(printed.graph[1] >= printed.table[3] - 0.5, 'the graph is printed over the table');
+      } finally {
+        await page.mediaType(null);
+      }
+      const pdf = (await page.printA4()).toString('latin1');
+      const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
+      assert.equal(pages.length, 1, `printed on ${pages.length} pages`);
+      const box = pdf.match(/\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/);
+      assert.ok(box && Math.abs(Number(box[1]) - 595.3) < 2 && Math.abs(Number(box[2]) - 841.9) < 2, `not an A4 sheet: ${box}`);
+    },
+  },
+  {
+    name: 'side by side on a landscape screen, stacked on an upright one: both fitted, never clipped, controls apart',
+    timeout: 120000,
+    async run({ page, file }) {
+      for (const size of [{ width: 1400, height: 560 }, { width: 1024, height: 768 }, { width: 1920, height: 1080 },
+        { width: 600, height: 900 }, { width: 768, height: 1024 }, { width: 480, height: 300 }]) {
+        await page.setViewport({ ...size, dpr: 1 });
+        await page.goto(freshUrl(file, '#record'));
+        await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+        await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, 'the viewport', size.width, size.height);
+        await waitFor(page, afterPaint, 5000, 'a paint');
+        const g = await page.evaluate(() => {
+          const rectOf = (id) => {
+            const el = document.getElementById(id);
+            if (!el || el.hidden) return null;
+            const r = el.getBoundingClientRect();
+            return r.width > 0 ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height } : null;
+          };
+          return { stage: rectOf('lesson'), panel: rectOf('record'), toggle: rectOf('record-toggle'),
+            full: rectOf('fullscreen'), w: innerWidth, h: innerHeight };
+        });
+        const at = `at ${size.width} × ${size.height}`;
+        assert.ok(g.stage && g.panel, `stage and panel shown ${at}`);
+        for (const [name, r] of Object.entries({ stage: g.stage, panel: g.panel, toggle: g.toggle, full: g.full })) {
+          if (r) assert.ok(inside(r, g.w, g.h), `${name} clipped ${at}: ${JSON.stringify(r)}`);
+        }
+        const scale = g.stage.width / 800;
+        assert.ok(Math.abs(g.stage.height - 479 * scale) <= 1, `the stage keeps its shape ${at}`);
+        if (size.width >= size.height) {
+          assert.ok(Math.abs(g.panel.left - g.stage.right) <= 1 && Math.abs(g.panel.top - g.stage.top) <= 1,
+            `the panel is not beside the window ${at}: ${JSON.stringify(g)}`);
+          assert.ok(Math.abs(g.panel.width - 600 * scale) <= 1, `the panel has another scale than the window ${at}`);
+          assert.ok(Math.abs(g.stage.width + g.panel.width - g.w) <= 1 || Math.abs(g.stage.height - g.h) <= 1,
+            `not the largest fit ${at}`);
+        } else {
+          assert.ok(Math.abs(g.panel.top - g.stage.bottom) <= 1 && Math.abs(g.panel.left - g.stage.left) <= 1,
+            `the panel is not below the window ${at}: ${JSON.stringify(g)}`);
+          assert.ok(Math.abs(g.panel.width - 800 * scale) <= 1, `the panel has another scale than the window ${at}`);
+          assert.ok(Math.abs(g.stage.width - g.w) <= 1 || Math.abs(g.stage.height + g.panel.height - g.h) <= 1,
+            `not the largest fit ${at}`);
+        }
+        for (const [a, b] of [['toggle', 'stage'], ['toggle', 'panel'], ['full', 'stage'], ['full', 'panel'], ['toggle', 'full']]) {
+          assert.ok(!overlap(g[a], g[b]), `${a} over ${b} ${at}: ${JSON.stringify(g)}`);
+        }
+      }
+    },
+  },
+  {
+    name: 'closed, the window is as without the panel: its pixels, in bars and without, and its tab order',
+    timeout: 120000,
+    async run({ page, file }) {
+      const { copy, dir } = pageWithoutPanel(file);
+      try {
+        for (const size of [{ width: 800, height: 479 }, { width: 1000, height: 479 }, { width: 800, height: 600 }]) {
+          await page.setViewport({ ...size, dpr: 1 });
+          const at = `at ${size.width} × ${size.height}`;
+          await page.goto(freshUrl(copy));
+          await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+          await waitFor(page, (w) => innerWidth === w, 10000, 'the viewport', size.width);
+          const without = await stageShot(page);
+          await page.goto(freshUrl(file));
+          await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+          const closed = await stageShot(page);
+          assert.deepEqual(closed.geometry, without.geometry, `the window's place ${at}`);
+          assert.ok(Buffer.from(closed.image.data).equals(Buffer.from(without.image.data)), `the window's pixels ${at}`);
+          if (size.width > 800 || size.height > 479) {
+            // Opened and closed again: back to the same picture.
+            await openPanelByClick(page);
+            const [x, y] = await centreOf(page, 'record-toggle');
+            await page.click(x, y);
+            await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed');
+            const again = await stageShot(page);
+            assert.deepEqual(again.geometry, without.geometry, `the window's place after closing ${at}`);
+            assert.ok(Buffer.from(again.image.data).equals(Buffer.from(without.image.data)), `the pixels after closing ${at}`);
+          }
+        }
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+      // The lesson's tab order with the panel open: the panel's controls only after the lesson's last.
+      await page.setViewport({ ...WIDE, dpr: 1 });
+      await openWide(page, file, '#record');
+      await waitFor(page, panelShown, 5000, 'the panel');
+      await page.evaluate(() => document.getElementById('Cmdスタート').focus());
+      const order = [];
+      for (let i = 0; i < TAB_ORDER.length + 1; i++) {
+        await page.key('Tab');
+        order.push(await page.evaluate(() => document.activeElement && document.activeElement.id));
+      }
+      assert.deepEqual(order.slice(0, TAB_ORDER.length), TAB_ORDER, 'the lesson tab order with the panel open');
+      assert.equal(order[TAB_ORDER.length], 'record-line', 'the panel comes after the lesson');
+    },
+  },
+  {
+    name: 'F2 opens and closes the panel and leaves the focus in the lesson',
+    async run({ page, file }) {
+      await openWide(page, file);
+      await page.key('F2');
+      await waitFor(page, panelShown, 5000, 'the panel opened by F2');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート');
+      await page.key('F2');
+      await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed by F2');
+    },
+  },
+];
