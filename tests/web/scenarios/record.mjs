@@ -123,7 +123,11 @@ function pageWithoutPanel(file) {
   const open = html.lastIndexOf('<script>', start), close = html.indexOf('</script>', start);
   const dir = mkdtempSync(join(tmpdir(), 'no-record-'));
   const copy = join(dir, 'lesson.html');
-  writeFileSync(copy, html.slice(0, open) + html.slice(close + '</script>'.length));
+  // The boot script counts the scripts that arrive whole: one fewer now, or the copy would be taken for damaged.
+  const rest = html.slice(0, open) + html.slice(close + '</script>'.length);
+  const counted = rest.replace(/<script data-scripts="(\d+)">/, (_, n) => `<script data-scripts="${Number(n) - 1}">`);
+  assert.notEqual(counted, rest, 'the page counts its scripts');
+  writeFileSync(copy, counted);
   return { copy, dir };
 }
 
