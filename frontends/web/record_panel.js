@@ -58,6 +58,9 @@ const RecordPanel = (() => {
   // The moving point of a continuous ride on a layer of its own: a frame redraws only that.
   const movingLayer = make('canvas', {id: 'record-moving'});
   movingLayer.setAttribute('aria-hidden', 'true');
+  // Both drawn in memory, as the stage's lines are: WebKitGTK's web process, with these two on the graphics card,
+  // crashed in its cache of that card's resources after some loads of the page (the first call decides).
+  for (const c of [canvas, movingLayer]) c.getContext('2d', {willReadFrequently: true});
   const hint = make('p', {id: 'record-hint', textContent: 'グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。'});
   const graphText = make('div', {id: 'record-graph-text', className: 'visually-hidden'});
   panel.append(

@@ -471,4 +471,27 @@ export const scenarios = [
       await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed by F2');
     },
   },
+  {
+    // WebKitGTK's web process crashed here within 20 loads while the panel's canvases were on the graphics card.
+    name: 'loaded again and again with the panel open, a few stops and a resize each time: the page answers every time',
+    timeout: 180000,
+    async run({ page, file }) {
+      const STOPS = 4;
+      for (let load = 1; load <= 30; load++) {
+        await openWide(page, file, '#record');
+        await waitFor(page, rowCount, 5000, `the rest row (load ${load})`, 1);
+        await press(page, 'Check_3');
+        await press(page, 'Cmd順次');
+        for (let n = 1; n <= STOPS; n++) {
+          await waitFor(page, rowCount, 10000, `row ${n} (load ${load})`, n + 1);
+          if (n < STOPS) await press(page, 'Cmd次');
+        }
+        const { rows } = await readTable(page);
+        assert.deepEqual(rows[STOPS], [String(STOPS), String(500 - 20 * STOPS)], `the last row (load ${load})`);
+        await screenshot(page);
+        await page.setViewport({ width: 800, height: 479, dpr: 1 });
+        await screenshot(page);
+      }
+    },
+  },
 ];
