@@ -46,8 +46,7 @@
 
   function reach(label, r) {
     const input = label.querySelector('input');
-    // A label of the box's own, so that the browser ticks it as from the caption. (Forwarding a click by script
-    // instead made WebKitGTK's web process crash on a later reload.)
+    // A label of the box's own, so that the browser ticks it as from the caption, with no script forwarding clicks.
     const extra = document.createElement('label');
     extra.className = 'reach';
     extra.htmlFor = input.id;
