@@ -101,8 +101,8 @@ async function processorTime(engine, rootPid, seconds) {
 const PROBE = '<script>(() => { const shown = [...document.querySelectorAll("#lesson img")].filter((i) => !i.hidden); ' +
   'Promise.all(shown.map((i) => i.decode().catch(() => {}))).then(() => requestAnimationFrame(() => { ' +
   'window.__atRestPainted = performance.now(); })); })();</script>';
-// The lesson with the probe, and the floor: the same file with its scripts taken out, so the same elements, styles
-// and pictures and nothing else (the lines, which the page's script draws, are missing there).
+// The lesson with the probe, and the floor: the same file with its scripts and code taken out, so the same elements,
+// styles and pictures and nothing else (the lines, which the page's script draws, are missing there).
 function loadPages(dir) {
   const text = readFileSync(page, 'latin1');
   const at = text.indexOf('<noscript><div id="noscript">');
@@ -110,7 +110,8 @@ function loadPages(dir) {
   const lesson = join(dir, 'lesson.html');
   const floor = join(dir, 'static.html');
   writeFileSync(lesson, text.slice(0, at) + PROBE + text.slice(at), 'latin1');
-  const scripts = /<script[^>]*>[\s\S]*?<\/script>/g;
+  // Its scripts, and the code that waits in comments for start.js.
+  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-code\n[\s\S]*?-->/g;
   const stripped = `${text.slice(0, at).replace(scripts, '')}${PROBE}${text.slice(at).replace(scripts, '')}`
     .replace('data-lesson="loading"', 'data-lesson="starting"');
   writeFileSync(floor, stripped, 'latin1');

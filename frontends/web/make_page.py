@@ -15,6 +15,9 @@ PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
 # After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets.
 # They join the page once the lesson runs, so the stage at rest is written without them.
 ADDITIONS = ["fullscreen.js", "touch_targets.js"]
+# Started by start.js after the stage at rest is painted, from comments: a browser paints a local file only once it
+# has parsed all of it, and it passes over a comment about twice as fast as over a script, without compiling it.
+LATER_MARK = "lesson-code\n"
 STYLES = ["page.css", "fullscreen.css", "touch_targets.css"]
 STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
@@ -56,6 +59,13 @@ def inline_script(code: str, name: str) -> str:
     return f"<script>\n{js_ascii(code, name)}\nBoot.arrived();\n</script>"
 
 
+def later_script(code: str, name: str) -> str:
+    # Only these could end the comment early.
+    if re.search(r"--!?>", code):
+        raise SystemExit(f"{name}: holds text that would end a comment")
+    return f"<!--{LATER_MARK}{js_ascii(code, name)}\nBoot.arrived();\n-->"
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", type=pathlib.Path, required=True, help="frontends/web")
@@ -91,9 +101,12 @@ def main() -> None:
             pictures[name][0] = ""
     sources[0] = ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";")
 
-    sources[3:3] = [(name, read(name)) for name in ADDITIONS]
-    scripts = [inline_script(code, name) for name, code in sources]
-    boot_script = f'<script data-scripts="{len(scripts)}">\n{js_ascii(boot, "boot.js")}\n</script>'
+    later = [(name, read(name)) for name in ADDITIONS] + sources[3:]
+    parsed = sources[:3] + [("start.js", read("start.js"))]  # the last one starts the later ones
+    scripts = ([inline_script(code, name) for name, code in parsed[:-1]] + [later_script(code, name) for name, code in later]
+               + [inline_script(parsed[-1][1], parsed[-1][0])])
+    boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(boot, "boot.js")}\n'
+                   '</script>')
     page = (html_ascii(shell[:stage.start()]) + html_ascii(at_rest) + html_ascii(shell[stage.end():]))
     page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
             .replace("<!--SCRIPTS-->", "\n".join(scripts)))
