@@ -110,8 +110,8 @@ function loadPages(dir) {
   const lesson = join(dir, 'lesson.html');
   const floor = join(dir, 'static.html');
   writeFileSync(lesson, text.slice(0, at) + PROBE + text.slice(at), 'latin1');
-  // Its scripts, and the code that waits in comments for start.js.
-  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-code\n[\s\S]*?-->/g;
+  // Its scripts, and the code and pictures' sources that wait in comments.
+  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-(?:code|pictures)\n[\s\S]*?-->/g;
   const stripped = `${text.slice(0, at).replace(scripts, '')}${PROBE}${text.slice(at).replace(scripts, '')}`
     .replace('data-lesson="loading"', 'data-lesson="starting"');
   writeFileSync(floor, stripped, 'latin1');

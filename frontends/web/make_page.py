@@ -99,12 +99,16 @@ def main() -> None:
     for name in PICTURES:
         if f'src="{pictures[name][0]}"' in at_rest:
             pictures[name][0] = ""
-    sources[0] = ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";")
-
+    # The pictures, 1x sources left out where the markup holds them, in a comment right before the script that reads it.
+    held = json.dumps(pictures)
+    if re.search(r"--!?>", held):
+        raise SystemExit("the pictures: hold text that would end a comment")
+    parsed = [("pictures.js", read("pictures.js"))] + sources[1:3] + [("start.js", read("start.js"))]
     later = [(name, read(name)) for name in ADDITIONS] + sources[3:]
-    parsed = sources[:3] + [("start.js", read("start.js"))]  # the last one starts the later ones
-    scripts = ([inline_script(code, name) for name, code in parsed[:-1]] + [later_script(code, name) for name, code in later]
-               + [inline_script(parsed[-1][1], parsed[-1][0])])
+    scripts = ([f"<!--lesson-pictures\n{held}-->" + inline_script(parsed[0][1], parsed[0][0])]
+               + [inline_script(code, name) for name, code in parsed[1:-1]]
+               + [later_script(code, name) for name, code in later]
+               + [inline_script(parsed[-1][1], parsed[-1][0])])  # the last one starts the later ones
     boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(boot, "boot.js")}\n'
                    '</script>')
     page = (html_ascii(shell[:stage.start()]) + html_ascii(at_rest) + html_ascii(shell[stage.end():]))
