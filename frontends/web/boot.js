@@ -23,7 +23,7 @@ const Boot = (() => {
     arrived() { arrived++; },
     // Once the later scripts have run.
     check() {
-      if (arrived !== expected) damaged();
+      if (arrived < expected) damaged();
     },
     damaged,
   };
