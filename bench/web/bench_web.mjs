@@ -5,7 +5,8 @@
 // browser" section of docs/benchmarks.md; with --update FILE it replaces that section in FILE (or appends it).
 // One command, all engines side by side:
 //   node bench/web/bench_web.mjs [--update docs/benchmarks.md] [PAGE]
-// (RIDES=n, LOADS=n, CPU_RIDES=n, SLOW_RIDES=n, THROTTLES=4,6, ENGINES=a,b)
+// (RIDES=n, LOADS=n, CPU_RIDES=n, SLOW_RIDES=n, THROTTLES=4,6, ENGINES=a,b; ONLY=load measures the loads alone
+// and prints their table, without --update)
 import { readFileSync, writeFileSync, statSync, readdirSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { resolve, join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -28,6 +29,7 @@ const CPU_RIDES = Number(process.env.CPU_RIDES || 3);
 const SLOW_RIDES = Number(process.env.SLOW_RIDES || 3);
 const THROTTLES = (process.env.THROTTLES || '4,6').split(',').map(Number);
 const engines = process.env.ENGINES ? process.env.ENGINES.split(',') : ENGINES;
+const ONLY_LOAD = process.env.ONLY === 'load';
 const IDEAL_MS = 6260;
 const CPU_RATIO_TARGET = 1.5;
 
@@ -100,8 +102,8 @@ async function processorTime(engine, rootPid, seconds) {
 const PROBE = '<script>(() => { const shown = [...document.querySelectorAll("#lesson img")].filter((i) => !i.hidden); ' +
   'Promise.all(shown.map((i) => i.decode().catch(() => {}))).then(() => requestAnimationFrame(() => { ' +
   'window.__atRestPainted = performance.now(); })); })();</script>';
-// The lesson with the probe, and the floor: the same file with its scripts taken out, so the same elements, styles
-// and pictures and nothing else (the lines, which the page's script draws, are missing there).
+// The lesson with the probe, and the floor: the same file with its scripts and code taken out, so the same elements,
+// styles and pictures and nothing else (the lines, which the page's script draws, are missing there).
 function loadPages(dir) {
   const text = readFileSync(page, 'latin1');
   const at = text.indexOf('<noscript><div id="noscript">');
@@ -109,7 +111,8 @@ function loadPages(dir) {
   const lesson = join(dir, 'lesson.html');
   const floor = join(dir, 'static.html');
   writeFileSync(lesson, text.slice(0, at) + PROBE + text.slice(at), 'latin1');
-  const scripts = /<script[^>]*>[\s\S]*?<\/script>/g;
+  // Its scripts, and the code and pictures' sources that wait in comments.
+  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-(?:code|pictures)\n[\s\S]*?-->/g;
   const stripped = `${text.slice(0, at).replace(scripts, '')}${PROBE}${text.slice(at).replace(scripts, '')}`
     .replace('data-lesson="loading"', 'data-lesson="starting"');
   writeFileSync(floor, stripped, 'latin1');
@@ -196,6 +199,10 @@ async function measure(engine) {
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
+    const ms = (xs) => xs.map((x) => x.toFixed(0)).join(' ');
+    say(engine, `loads: at rest painted ${ms(shown)} ms, floor ${ms(floor)} ms, ready ${ms(loads)} ms`);
+    const load = { readyMs: median(loads), shownMs: median(shown), floorMs: median(floor), loads, shown, floor };
+    if (ONLY_LOAD) return { engine, version: engine === 'webkit' ? await p.call('version') : await p.browser.version(), ...load };
     await openLesson(p, page);
     await p.evaluate(installFloor);
     const rides = [];
@@ -278,7 +285,7 @@ async function measure(engine) {
       engine, version: engine === 'webkit' ? await p.call('version') : await p.browser.version(),
       wallMs: median(walls), minMs: Math.min(...walls), maxMs: Math.max(...walls),
       periodMs: median(walls) / 626, paintedHz: median(rides.map((r) => r.paintedHz)),
-      readyMs: median(loads), shownMs: median(shown), floorMs: median(floor), chromeMetrics, memBlank, memLesson,
+      ...load, chromeMetrics, memBlank, memLesson,
       atRest, waitingForNext,
       lessonCpu: medianCpu(lessonCpu), floorCpu: medianCpu(floorCpu), floorWallMs: median(floorWalls),
       rides, throttled, busy,
@@ -286,6 +293,25 @@ async function measure(engine) {
   } finally {
     await p.close();
   }
+}
+
+// Load to the picture at rest, against the floor, and to ready: medians with their ranges; memory beside them
+// where it was measured.
+function loadTable(results) {
+  const mib = (kb) => `${(kb / 1024).toFixed(0)} MiB`;
+  const spread = (m, xs) => `${m.toFixed(0)} ms (${Math.min(...xs).toFixed(0)} … ${Math.max(...xs).toFixed(0)})`;
+  const memory = results.every((r) => r.memLesson);
+  const lines = [`| Engine | At rest painted | Static page (floor) | Against the floor | Target | Load to ready |${
+    memory ? ' All processes | Page\'s process | Empty page: all / page\'s | JS heap |' : ''}`,
+  `|---|---|---|---|---|---|${memory ? '---|---|---|---|' : ''}`];
+  for (const r of results) {
+    const against = r.shownMs / r.floorMs;
+    lines.push(`| ${r.engine} | ${spread(r.shownMs, r.shown)} | ${spread(r.floorMs, r.floor)} | ${against.toFixed(2)} x | ` +
+      `${against <= 1.2 ? 'met' : 'missed'} | ${spread(r.readyMs, r.loads)} |${memory ? ` ${mib(r.memLesson.treeKb)} | ` +
+      `${mib(r.memLesson.contentKb)} | ${mib(r.memBlank.treeKb)} / ${mib(r.memBlank.contentKb)} | ` +
+      `${r.chromeMetrics ? `${r.chromeMetrics.heapMb.toFixed(1)} MiB` : 'n/a'} |` : ''}`);
+  }
+  return lines;
 }
 
 function section(results) {
@@ -326,19 +352,13 @@ function section(results) {
   lines.push('', '### Load and memory', '');
   lines.push(`Load, median of ${LOADS} loads from navigation start: to the picture at rest painted, which the file's markup`);
   lines.push('shows before the lesson\'s code has started (the first frame after its shown pictures are decoded, by the same probe');
-  lines.push('in both pages), beside the same for the floor, a static page with the same elements (the file without its scripts);');
+  lines.push('in both pages), beside the same for the floor, a static page with the same elements (the file without its scripts');
+  lines.push('and without the code and pictures\' sources that wait in its comments);');
   lines.push('and to `data-lesson` "ready", the lesson started and answering, read by polling the page every 10 ms (so late by up');
   lines.push('to one poll). Target: the picture at rest at most 1.2 x the floor. Memory: proportional set size (PSS) of all');
   lines.push('the engine\'s processes, and of the process showing the page, after the rides; beside it the same with an empty page.');
   lines.push('');
-  lines.push('| Engine | At rest painted | Static page (floor) | Against the floor | Target | Load to ready | All processes | Page\'s process | Empty page: all / page\'s | JS heap |');
-  lines.push('|---|---|---|---|---|---|---|---|---|---|');
-  for (const r of results) {
-    const against = r.shownMs / r.floorMs;
-    lines.push(`| ${r.engine} | ${r.shownMs.toFixed(0)} ms | ${r.floorMs.toFixed(0)} ms | ${against.toFixed(2)} x | ` +
-      `${against <= 1.2 ? 'met' : 'missed'} | ${r.readyMs.toFixed(0)} ms | ${mib(r.memLesson.treeKb)} | ${mib(r.memLesson.contentKb)} | ` +
-      `${mib(r.memBlank.treeKb)} / ${mib(r.memBlank.contentKb)} | ${r.chromeMetrics ? `${r.chromeMetrics.heapMb.toFixed(1)} MiB` : 'n/a'} |`);
-  }
+  lines.push(...loadTable(results));
   lines.push('', '### Pace on a slow or a busy device', '');
   lines.push('A pupil\'s slower device, tried as Chromium\'s DevTools CPU throttling (`Emulation.setCPUThrottlingRate`, 1× is');
   lines.push('the pace table above), and a busy one: every process of the engine pinned to one core (`taskset`), with one');
@@ -404,6 +424,10 @@ if (!existsSync(page)) {
 const loadAtStart = loadavg()[0];
 const results = [];
 for (const engine of engines) results.push(await measure(engine));
+if (ONLY_LOAD) {
+  console.log([`Load, median (range) of ${LOADS} loads per engine:`, '', ...loadTable(results), ''].join('\n'));
+  process.exit(0);
+}
 const text = section(results);
 if (update) {
   const old = existsSync(update) ? readFileSync(update, 'utf8') : '';

@@ -4,8 +4,11 @@
 
 const Boot = (() => {
   const root = document.documentElement;
-  // How many of the page's scripts follow; each one reports at its end, and a script cut short never runs.
-  const expected = Number(document.currentScript ? document.currentScript.dataset.scripts : 0);
+  const data = document.currentScript ? document.currentScript.dataset : {};
+  // The page's scripts that the parser runs, and those its last one starts later; each reports at its end, and a
+  // script cut short never runs.
+  const parsed = Number(data.scripts || 0);
+  const expected = parsed + Number(data.later || 0);
   let arrived = 0;
   root.dataset.lesson = 'starting';
 
@@ -14,10 +17,14 @@ const Boot = (() => {
   }
   window.addEventListener('error', damaged);  // while starting only: damaged() leaves any later state alone
   document.addEventListener('DOMContentLoaded', () => {
-    if (arrived !== expected) damaged();
+    if (arrived < parsed) damaged();
   });
   return {
     arrived() { arrived++; },
+    // Once the later scripts have run.
+    check() {
+      if (arrived < expected) damaged();
+    },
     damaged,
   };
 })();

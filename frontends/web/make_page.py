@@ -16,6 +16,9 @@ PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
 # the record panel (table and graph). They join the page once the lesson runs, so the stage at rest is written
 # without them.
 ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js"]
+# Started by start.js after the stage at rest is painted, from comments: a browser paints a local file only once it
+# has parsed all of it, and it passes over a comment about twice as fast as over a script, without compiling it.
+LATER_MARK = "lesson-code\n"
 STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css"]
 STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
@@ -57,6 +60,13 @@ def inline_script(code: str, name: str) -> str:
     return f"<script>\n{js_ascii(code, name)}\nBoot.arrived();\n</script>"
 
 
+def later_script(code: str, name: str) -> str:
+    # Only these could end the comment early.
+    if re.search(r"--!?>", code):
+        raise SystemExit(f"{name}: holds text that would end a comment")
+    return f"<!--{LATER_MARK}{js_ascii(code, name)}\nBoot.arrived();\n-->"
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", type=pathlib.Path, required=True, help="frontends/web")
@@ -90,11 +100,18 @@ def main() -> None:
     for name in PICTURES:
         if f'src="{pictures[name][0]}"' in at_rest:
             pictures[name][0] = ""
-    sources[0] = ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";")
-
-    sources[3:3] = [(name, read(name)) for name in ADDITIONS]
-    scripts = [inline_script(code, name) for name, code in sources]
-    boot_script = f'<script data-scripts="{len(scripts)}">\n{js_ascii(boot, "boot.js")}\n</script>'
+    # The pictures, 1x sources left out where the markup holds them, in a comment right before the script that reads it.
+    held = json.dumps(pictures)
+    if re.search(r"--!?>", held):
+        raise SystemExit("the pictures: hold text that would end a comment")
+    parsed = [("pictures.js", read("pictures.js"))] + sources[1:3] + [("start.js", read("start.js"))]
+    later = [(name, read(name)) for name in ADDITIONS] + sources[3:]
+    scripts = ([f"<!--lesson-pictures\n{held}-->" + inline_script(parsed[0][1], parsed[0][0])]
+               + [inline_script(code, name) for name, code in parsed[1:-1]]
+               + [later_script(code, name) for name, code in later]
+               + [inline_script(parsed[-1][1], parsed[-1][0])])  # the last one starts the later ones
+    boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(boot, "boot.js")}\n'
+                   '</script>')
     page = (html_ascii(shell[:stage.start()]) + html_ascii(at_rest) + html_ascii(shell[stage.end():]))
     page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
             .replace("<!--SCRIPTS-->", "\n".join(scripts)))

@@ -250,7 +250,9 @@ const Page = (() => {
   window.addEventListener('pageshow', (e) => {
     if (e.persisted) location.reload();
   });
-  fit();  // the stage at rest from the markup, in its place at once
+  // The stage at rest from the markup, in its place in the first frame: fitted there, not while the file is still
+  // parsed, where reading the window's size would lay out the page early and once more than a static page does.
+  requestAnimationFrame(fit);
 
   return {
     get ended() { return ended; },

@@ -115,18 +115,20 @@ const orangeIn = (image, rect) => {
 const isBlue = ([r, g, b]) => b > 120 && b - r > 70 && b - g > 40;
 const isMagenta = ([r, g, b]) => r > 120 && b > 120 && g < 90;
 
-// The lesson file without the panel: its script left out, as the page was before it.
+// The lesson file without the panel: its script left out, as the page was before it. The script waits in a comment
+// that the page starts once the stage at rest is painted; the boot script counts those, one fewer now, or the copy
+// would be taken for damaged.
 function pageWithoutPanel(file) {
   const html = readFileSync(file, 'utf8');
   const start = html.indexOf('const RecordPanel');
   assert.ok(start > 0, 'the panel script is in the page');
-  const open = html.lastIndexOf('<script>', start), close = html.indexOf('</script>', start);
+  const open = html.lastIndexOf('<!--lesson-code', start), close = html.indexOf('-->', start);
+  assert.ok(open > 0 && close > start, 'the panel script waits in a comment of its own');
+  const rest = html.slice(0, open) + html.slice(close + '-->'.length);
+  const counted = rest.replace(/data-later="(\d+)"/, (_, n) => `data-later="${Number(n) - 1}"`);
+  assert.notEqual(counted, rest, 'the page counts its later scripts');
   const dir = mkdtempSync(join(tmpdir(), 'no-record-'));
   const copy = join(dir, 'lesson.html');
-  // The boot script counts the scripts that arrive whole: one fewer now, or the copy would be taken for damaged.
-  const rest = html.slice(0, open) + html.slice(close + '</script>'.length);
-  const counted = rest.replace(/<script data-scripts="(\d+)">/, (_, n) => `<script data-scripts="${Number(n) - 1}">`);
-  assert.notEqual(counted, rest, 'the page counts its scripts');
   writeFileSync(copy, counted);
   return { copy, dir };
 }

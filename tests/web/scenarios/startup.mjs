@@ -9,11 +9,11 @@ import { readState, press, waitFor, stageShot, lessonUrl, rideAtLeast, sleep } f
 import { countColour } from '../driver/picture.mjs';
 import { REST_BARS } from '../geometry.mjs';
 
-// The file with its last script, the lesson's code and wasm, kept as an inert data block.
+// The file with its last script, which starts the lesson's code and wasm, kept as an inert data block.
 function heldCopy(file) {
   const text = readFileSync(file, 'latin1');
   const at = text.lastIndexOf('<script>');
-  assert.ok(at > 0 && text.indexOf('AGFzbQ', at) > at, 'the last script holds the wasm');
+  assert.ok(at > 0 && text.lastIndexOf('AGFzbQ', at) > 0, 'the wasm comes before the last script');
   // The boot script counts the scripts that ran; the held one is counted by a stand-in.
   const copy = `${text.slice(0, at)}<script>Boot.arrived();</script><script type="text/x-held" id="held">${text.slice(at + 8)}`;
   const dir = mkdtempSync(join(tmpdir(), 'lesson-held-'));
