@@ -1,7 +1,7 @@
 // The page side of the browser front end: adopts or builds the window's elements, shows what the lesson sets,
 // queues the learner's events for the lesson's own event processing, fits the stage, and ends the lesson.
 // The file's markup already holds the stage at rest (written at build time by static_stage.mjs); this script
-// fits and completes it at once, before the lesson's code has started, and the lesson then takes it over.
+// fits and completes it in the first frame, before the lesson's code has started, and the lesson then takes it over.
 'use strict';
 
 const Page = (() => {
