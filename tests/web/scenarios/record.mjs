@@ -474,26 +474,24 @@ export const scenarios = [
     },
   },
   {
-    // WebKitGTK's web process crashed here within 20 loads while the panel's canvases were on the graphics card.
-    name: 'loaded again and again with the panel open, a few stops and a resize each time: the page answers every time',
-    timeout: 180000,
-    async run({ page, file }) {
-      const STOPS = 4;
-      for (let load = 1; load <= 30; load++) {
-        await openWide(page, file, '#record');
-        await waitFor(page, rowCount, 5000, `the rest row (load ${load})`, 1);
-        await press(page, 'Check_3');
-        await press(page, 'Cmd順次');
-        for (let n = 1; n <= STOPS; n++) {
-          await waitFor(page, rowCount, 10000, `row ${n} (load ${load})`, n + 1);
-          if (n < STOPS) await press(page, 'Cmd次');
-        }
-        const { rows } = await readTable(page);
-        assert.deepEqual(rows[STOPS], [String(STOPS), String(500 - 20 * STOPS)], `the last row (load ${load})`);
-        await screenshot(page);
-        await page.setViewport({ width: 800, height: 479, dpr: 1 });
-        await screenshot(page);
-      }
+    // WebKitGTK's web process crashed in its cache of graphics-card resources after some loads of the page while the
+    // graph's canvases were drawn on the card (thirty loads crashed it every time, and a long load loop now and then
+    // even without them): provoking the crash makes a flaky test. What keeps it away is that every canvas of the
+    // page is drawn in memory, which the engines that report a context's attributes tell.
+    name: 'every canvas of the page, the graph\'s too, is drawn in memory, not on the graphics card',
+    async run({ page, file, skip }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, panelShown, 5000, 'the panel open from the address');
+      const canvases = await page.evaluate(() => [...document.querySelectorAll('canvas')].map((c) => {
+        const context = c.getContext('2d');
+        const attributes = context && context.getContextAttributes ? context.getContextAttributes() : null;
+        return { id: c.id || c.className, reported: Boolean(attributes && 'willReadFrequently' in attributes),
+          inMemory: Boolean(attributes && attributes.willReadFrequently) };
+      }));
+      assert.ok(canvases.some((c) => c.id === 'record-graph') && canvases.some((c) => c.id === 'record-moving'),
+        `the graph's canvases are there: ${JSON.stringify(canvases)}`);
+      if (!canvases.some((c) => c.reported)) return skip('this engine does not report a context\'s attributes');
+      for (const c of canvases) assert.ok(c.inMemory, `canvas ${c.id} is drawn in memory`);
     },
   },
 ];
