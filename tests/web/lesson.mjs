@@ -15,6 +15,12 @@ export const lessonUrl = (file) => pathToFileURL(file).href;
 export const rideAtLeast = (second) => Number(document.getElementById('Label3').textContent) >= second &&
   document.getElementById('Cmdスタート').textContent !== 'もう１度';
 
+// In the page: a stepwise ride stands at this time display (" 1 ", " 2 ", ...) and waits for 次.
+export const stoppedAt = (text) => {
+  const next = document.getElementById('Cmd次');
+  return document.getElementById('Label3').textContent === text && !next.hidden && !next.disabled;
+};
+
 // In the page: resolves once the browser has painted twice, so that what the page holds is on the screen.
 export const afterPaint = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
 

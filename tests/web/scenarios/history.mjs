@@ -4,7 +4,7 @@ import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { readState, press, waitFor, rideAtLeast, TITLE } from '../lesson.mjs';
+import { readState, press, waitFor, rideAtLeast, stoppedAt, TITLE } from '../lesson.mjs';
 
 // Firefox and WebKit bring the page back from their back/forward cache, where the lesson stopped when it was
 // left; Chromium here loads it again.
@@ -36,7 +36,6 @@ export const scenarios = [
       assert.equal(s.label3, '', 'the lesson starts afresh');
       assert.equal(s.buttons['Cmdスタート'].text, 'スタート');
       await press(page, 'Cmd順次');
-      const stoppedAt = (text) => document.getElementById('Label3').textContent === text && !document.getElementById('Cmd次').disabled;
       await waitFor(page, stoppedAt, 10000, 'the first stop of a stepwise ride', ' 1 ');
       await press(page, 'Cmd次');
       await waitFor(page, stoppedAt, 10000, 'the stop at second 2 after 次', ' 2 ');

@@ -2,7 +2,7 @@
 // and the ride after the re-arm.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { readState, press, waitFor, rideAtLeast, stageShot, startRecording, recording, accessibleName } from '../lesson.mjs';
+import { readState, press, waitFor, rideAtLeast, stoppedAt, stageShot, startRecording, recording, accessibleName } from '../lesson.mjs';
 import { readJpeg, crop, difference, countColour } from '../driver/picture.mjs';
 import { BOX, REST_BARS } from '../geometry.mjs';
 
@@ -95,10 +95,7 @@ export const scenarios = [
       await startRecording(page);
       await press(page, 'Cmd順次');
       for (let n = 1; n <= 24; n++) {
-        await waitFor(page, (text) => {
-          const next = document.getElementById('Cmd次');
-          return document.getElementById('Label3').textContent === text && !next.hidden && !next.disabled;
-        }, 10000, `second ${n} shown and 次 enabled`, ` ${n} `);
+        await waitFor(page, stoppedAt, 10000, `second ${n} shown and 次 enabled`, ` ${n} `);
         if (n === 1) {
           assert.equal(await accessibleName(page, 'Label3'), '時間 1 秒', "the time display's name at the first stop");
           const s = await readState(page);

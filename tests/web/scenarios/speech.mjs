@@ -2,7 +2,7 @@
 // they are read, in the middle of a continuous ride too, and a live region that is given words only at a ride's
 // start and end, at each stop of the stepwise ride and when the boxes change, never at a frame.
 import assert from 'node:assert/strict';
-import { press, waitFor, rideAtLeast } from '../lesson.mjs';
+import { press, waitFor, rideAtLeast, stoppedAt } from '../lesson.mjs';
 
 const END = '人はエスカレーターの上に着きました。高さは 500 cm です。時間 25 秒。';
 const RIDING = /^人はエスカレーターで上っています。高さは (\d+) cm、残りは (\d+) cm です。時間 (\d+) 秒。/;
@@ -115,10 +115,7 @@ export const scenarios = [
       await page.evaluate(listen);
       await press(page, 'Cmd順次');
       for (let n = 1; n <= 24; n++) {
-        await waitFor(page, (text) => {
-          const next = document.getElementById('Cmd次');
-          return document.getElementById('Label3').textContent === text && !next.hidden && !next.disabled;
-        }, 10000, `second ${n} shown and 次 enabled`, ` ${n} `);
+        await waitFor(page, stoppedAt, 10000, `second ${n} shown and 次 enabled`, ` ${n} `);
         expectRidingAt(await page.evaluate(read), n);
         await press(page, 'Cmd次');
         await waitFor(page, (text) => document.getElementById('Label3').textContent !== text, 10000,
