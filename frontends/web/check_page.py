@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Checks the built page file: one file, at most 1 MB, pure ASCII, and nothing in it that the browser would fetch."""
+import base64
+import binascii
+import json
 import re
 import sys
+import zlib
 
 LIMIT = 1_000_000  # bytes
 
@@ -14,6 +18,27 @@ outside = [i for i, byte in enumerate(data) if byte > 0x7F]
 if outside:
     problems.append(f"{len(outside)} bytes outside ASCII, the first at offset {outside[0]}")
 text = data.decode("ascii", errors="replace")
+# The later scripts and the wasm are packed in one comment: what they say is checked as if it stood in the file.
+code = re.search(r"<!--lesson-code\n([^\n]*)\n([A-Za-z0-9+/=]+)\n-->", text)
+unpacked = {}
+if code:
+    try:
+        parts = json.loads(code.group(1))
+        whole = zlib.decompress(base64.b64decode(code.group(2), validate=True))
+        at = 0
+        for name, length in parts:
+            unpacked[name] = whole[at:at + length]
+            at += length
+        if at != len(whole):
+            problems.append(f"the packed code holds {len(whole)} bytes, its index {at}")
+    except (ValueError, binascii.Error, zlib.error) as error:
+        problems.append(f"the packed code does not unpack: {error}")
+    text = text[:code.start()] + "".join(unpacked[n].decode("ascii", errors="replace") for n in unpacked if n != "wasm") \
+        + text[code.end():]
+else:
+    problems.append("missing: the packed code")
+if not unpacked.get("wasm", b"").startswith(b"\0asm"):
+    problems.append("missing: the wasm among the packed code")
 if size > LIMIT:
     problems.append(f"{size} bytes, more than {LIMIT}")
 # Namespace names of inline SVG are identifiers, never fetched; any other address would be.
@@ -24,7 +49,7 @@ for pattern in (r"<script[^>]*\ssrc=", r"<link\b", r"@import", r"<iframe\b", r"\
     if re.search(pattern, text, re.IGNORECASE):
         problems.append(f"an external reference: {pattern}")
 for needed in ('data-lesson="loading"', 'id="damaged"', 'id="lesson"', 'id="scene"', 'id="Cmd', "data-lines=",
-               "data:image/jpeg;base64,", "AGFzbQ"):
+               "data:image/jpeg;base64,"):
     if needed not in text:
         problems.append(f"missing: {needed}")
 if problems:

@@ -10,14 +10,16 @@ import pathlib
 import re
 import subprocess
 import tempfile
+import zlib
 
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
 # After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
 # the record panel (table and graph). They join the page once the lesson runs, so the stage at rest is written
 # without them.
 ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js"]
-# Started by start.js after the stage at rest is painted, from comments: a browser paints a local file only once it
-# has parsed all of it, and it passes over a comment about twice as fast as over a script, without compiling it.
+# Started by start.js after the stage at rest is painted, from one comment that holds them and the wasm packed with
+# zlib: a browser paints a local file only once it has parsed all of it, and it passes over a comment about twice
+# as fast as over a script, without compiling it; packed, there is a third as much of it to pass over.
 LATER_MARK = "lesson-code\n"
 STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css"]
 STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
@@ -60,18 +62,49 @@ def inline_script(code: str, name: str) -> str:
     return f"<script>\n{js_ascii(code, name)}\nBoot.arrived();\n</script>"
 
 
-def later_script(code: str, name: str) -> str:
-    # Only these could end the comment early.
-    if re.search(r"--!?>", code):
-        raise SystemExit(f"{name}: holds text that would end a comment")
-    return f"<!--{LATER_MARK}{js_ascii(code, name)}\nBoot.arrived();\n-->"
+def later_script(code: str, name: str) -> bytes:
+    # Like a parsed script, it reports itself whole at its end.
+    return f"{js_ascii(code, name)}\nBoot.arrived();\n".encode("ascii")
+
+
+def packed(parts: list) -> str:
+    """The later scripts and the wasm as one comment: a line naming each part and its size in bytes, then the
+    parts one after another, zlib-compressed, in base64 (which holds nothing that could end the comment)."""
+    index = json.dumps([[name, len(data)] for name, data in parts], separators=(",", ":"))
+    data = base64.b64encode(zlib.compress(b"".join(data for _, data in parts), 9)).decode("ascii")
+    return f"<!--{LATER_MARK}{index}\n{data}\n-->"
+
+
+IMG = re.compile(r'<img [^>]*data-picture="([a-z0-9]+)"[^>]*>')
+
+
+def with_twice_sources(markup: str, pictures: dict) -> str:
+    """The stage's pictures, each with its 2x source for a dense screen beside it (a picture element whose source
+    is taken where a CSS pixel is more than one device pixel), so that the first paint, before the page's code has
+    run, shows the 2x there, as the page then would. A plain srcset would not do: Chromium takes a denser source
+    it holds already, and every data: URL counts as held."""
+    seen = set()
+
+    def twice(m: re.Match) -> str:
+        tag, name = m.group(0), m.group(1)
+        if name not in pictures or f'src="{pictures[name][0]}"' not in tag:
+            raise SystemExit(f"the stage at rest: the picture {name} is not shown with its 1x source")
+        seen.add(name)
+        return (f'<picture><source media="(min-resolution: 1.01dppx)" srcset="{pictures[name][1]} 2x">'
+                f'{tag}</picture>')
+
+    markup = IMG.sub(twice, markup)
+    if seen != set(PICTURES):
+        raise SystemExit(f"the stage at rest lacks the pictures {sorted(set(PICTURES) - seen)}")
+    return markup
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", type=pathlib.Path, required=True, help="frontends/web")
     parser.add_argument("--assets", type=pathlib.Path, required=True, help="the folder of the pictures")
-    parser.add_argument("--code", type=pathlib.Path, required=True, help="emscripten's output, wasm inside")
+    parser.add_argument("--code", type=pathlib.Path, required=True, help="emscripten's script")
+    parser.add_argument("--wasm", type=pathlib.Path, required=True, help="emscripten's wasm")
     parser.add_argument("--node", default="node", help="node, to run the lesson's code for the stage at rest")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
@@ -82,6 +115,7 @@ def main() -> None:
     sources = [
         ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";"),
         ("yield.js", read("yield.js")),
+        ("stage.js", read("stage.js")),
         ("page.js", read("page.js")),
         (args.code.name, args.code.read_text(encoding="utf-8")),
     ]
@@ -92,29 +126,27 @@ def main() -> None:
         raise SystemExit("shell.html: the style, boot, stage or script place is missing")
 
     # The lesson at rest, as its own code builds it; the markup's pictures then stand for their 1x sources.
+    wasm = args.wasm.read_bytes()
     with tempfile.TemporaryDirectory() as folder:
         markup = pathlib.Path(folder) / "stage.html"
         subprocess.run([args.node, str(args.source / "static_stage.mjs"), str(markup)], check=True, text=True,
-                       input=json.dumps({"region": stage.group(1), "scripts": [boot] + [code for _, code in sources]}))
+                       input=json.dumps({"region": stage.group(1), "scripts": [boot] + [code for _, code in sources],
+                                         "wasm": base64.b64encode(wasm).decode("ascii")}))
         at_rest = markup.read_text(encoding="utf-8")
-    for name in PICTURES:
-        if f'src="{pictures[name][0]}"' in at_rest:
-            pictures[name][0] = ""
-    # The pictures, 1x sources left out where the markup holds them, in a comment right before the script that reads it.
-    held = json.dumps(pictures)
-    if re.search(r"--!?>", held):
-        raise SystemExit("the pictures: hold text that would end a comment")
-    parsed = [("pictures.js", read("pictures.js"))] + sources[1:3] + [("start.js", read("start.js"))]
-    later = [(name, read(name)) for name in ADDITIONS] + sources[3:]
-    scripts = ([f"<!--lesson-pictures\n{held}-->" + inline_script(parsed[0][1], parsed[0][0])]
-               + [inline_script(code, name) for name, code in parsed[1:-1]]
-               + [later_script(code, name) for name, code in later]
-               + [inline_script(parsed[-1][1], parsed[-1][0])])  # the last one starts the later ones
+    at_rest = with_twice_sources(at_rest, pictures)
+    # Before the first paint only what shows the stage at rest; the page's binding starts with the lesson's code.
+    parsed = sources[1:3] + [("inflate.js", read("inflate.js")), ("start.js", read("start.js"))]
+    later = [sources[3]] + [(name, read(name)) for name in ADDITIONS] + sources[4:]
+    # The scripts before the stage, the data after it: a script after visible content would hold up the first
+    # paint in WebKit. The last node tells a whole file from one cut short.
+    scripts = [inline_script(code, name) for name, code in parsed]  # the last one starts the later ones
+    data = [packed([(name, later_script(code, name)) for name, code in later] + [("wasm", wasm)]),
+            "<!--lesson-end-->"]
     boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(boot, "boot.js")}\n'
-                   '</script>')
+                   '</script>\n' + "\n".join(scripts))
     page = (html_ascii(shell[:stage.start()]) + html_ascii(at_rest) + html_ascii(shell[stage.end():]))
     page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
-            .replace("<!--SCRIPTS-->", "\n".join(scripts)))
+            .replace("<!--SCRIPTS-->", "\n".join(data)))
     args.out.write_text(page, encoding="ascii")
 
 

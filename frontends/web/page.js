@@ -1,12 +1,16 @@
 // The page side of the browser front end: adopts or builds the window's elements, shows what the lesson sets,
 // queues the learner's events for the lesson's own event processing, fits the stage, and ends the lesson.
-// The file's markup already holds the stage at rest (written at build time by static_stage.mjs); this script
-// fits and completes it in the first frame, before the lesson's code has started, and the lesson then takes it over.
+// The file's markup already holds the stage at rest (written at build time by static_stage.mjs), which stage.js
+// shows in the first frame; this script starts with the lesson's code after that frame, and takes the stage over.
 'use strict';
 
-const Page = (() => {
-  const kWidth = 800;   // window pixels
-  const kHeight = 479;
+let Page = null;
+Boot.whenParsed(() => {
+  Page = makePage();
+});
+
+function makePage() {
+  const {kWidth, kHeight} = Stage;  // window pixels
   const EVENT_BUTTON = 1, EVENT_CHECK = 2, EVENT_TEXT = 3;
 
   const root = document.documentElement;
@@ -29,20 +33,14 @@ const Page = (() => {
 
   const rgb = (c) => `rgb(${c & 0xff},${(c >> 8) & 0xff},${(c >> 16) & 0xff})`;  // &H00BBGGRR&
   const never = () => new Promise(() => {});
-  // A canvas drawn in memory, not by the graphics card: WebKit gives an accelerated canvas a layer of its own,
-  // and with it the scaled stage, whose layer it then paints at window size and stretches. The first call decides.
-  const drawnInMemory = (canvas) => canvas.getContext('2d', {willReadFrequently: true});
+  const drawnInMemory = Stage.drawnInMemory;
 
-  // The stage at rest from the markup: its pictures (whose 1x sources the file holds only there), its lines
-  // and the ratio for the 2x pictures, as the lesson set them when the markup was written.
+  // The stage at rest from the markup: its pictures, its lines and the ratio for the 2x pictures, as the lesson
+  // set them when the markup was written.
   const adopted = (id) => {
     const el = document.getElementById(id);
     return el && stage.contains(el) ? el : null;
   };
-  for (const img of [background, ...scene.querySelectorAll('img.rider')]) {
-    const sources = PICTURES[img.dataset.picture];
-    if (!sources[0]) sources[0] = img.getAttribute('src');
-  }
   for (const img of scene.querySelectorAll('img.rider')) images[Number(img.id.replace('hito_', ''))] = img;
   if (stage.dataset.twiceAbove) twiceAbove = Number(stage.dataset.twiceAbove);
   linesCanvas = scene.querySelector('canvas.lines');
@@ -50,11 +48,6 @@ const Page = (() => {
     drawnInMemory(linesCanvas);
     if (linesCanvas.dataset.lines) lines.push(...JSON.parse(linesCanvas.dataset.lines));
   }
-  // Until the lesson is ready its controls do nothing: a click on a button or a box is held and given to the
-  // lesson once it is ready, in order, as the desktop's queue would; typing into a number box is not taken.
-  let ready = false;
-  const held = [];
-
   // An event never calls into the lesson: it waits here until the lesson's event processing takes it.
   function post(kind, index, value) {
     if (ended) return;
@@ -78,54 +71,15 @@ const Page = (() => {
     el.style.fontWeight = bold ? '700' : '400';
   }
 
-  function setPicture(img) {
-    const sources = PICTURES[img.dataset.picture];
-    const src = sources[ratio > twiceAbove ? 1 : 0];
-    if (img.getAttribute('src') !== src) img.src = src;
-  }
+  const setPicture = (img) => Stage.setPicture(img, ratio, twiceAbove);
 
   function requestLines() {
     if (!linesFrame && !ended) linesFrame = requestAnimationFrame(drawLines);
   }
 
-  // A wide line with flat ends filled without smoothing, as the desktop's aliased painter fills it: a
-  // device pixel is set when its centre lies inside the band, where a centre exactly on the band's edge
-  // counts on the bottom and right edges and not on the top and left ones (rows and columns alike), so
-  // that a band 5 pixels wide with its edges on pixel centres still covers 5 rows.
-  function fillLine(ctx, line) {
-    const x1 = line.x1 * ratio, y1 = line.y1 * ratio, x2 = line.x2 * ratio, y2 = line.y2 * ratio;
-    const length = Math.hypot(x2 - x1, y2 - y1);
-    if (length === 0) return;
-    const half = (line.width * ratio) / 2;
-    const nx = (-(y2 - y1) / length) * half, ny = ((x2 - x1) / length) * half;
-    const pts = [[x1 + nx, y1 + ny], [x2 + nx, y2 + ny], [x2 - nx, y2 - ny], [x1 - nx, y1 - ny]];
-    const ys = pts.map((p) => p[1]);
-    const top = Math.floor(Math.min(...ys) + 0.5), bottom = Math.floor(Math.max(...ys) + 0.5);
-    ctx.fillStyle = line.colour;
-    ctx.beginPath();
-    for (let y = top; y < bottom; y++) {
-      const cy = y + 0.5;
-      let left = Infinity, right = -Infinity;
-      for (let i = 0; i < 4; i++) {
-        const [ax, ay] = pts[i], [bx, by] = pts[(i + 1) % 4];
-        if ((ay < cy && cy <= by) || (by < cy && cy <= ay)) {
-          const x = ax + ((cy - ay) * (bx - ax)) / (by - ay);
-          left = Math.min(left, x);
-          right = Math.max(right, x);
-        }
-      }
-      const a = Math.floor(left + 0.5), b = Math.floor(right + 0.5);
-      if (b > a) ctx.rect(a, y, b - a, 1);
-    }
-    ctx.fill();
-  }
-
   function drawLines() {
     linesFrame = 0;
-    if (!linesCanvas) return;
-    const ctx = linesCanvas.getContext('2d');
-    ctx.clearRect(0, 0, linesCanvas.width, linesCanvas.height);
-    for (const line of lines) fillLine(ctx, line);
+    if (linesCanvas) Stage.drawLines(linesCanvas, lines, ratio, false);
   }
 
   // What shares the viewport with the window while it is open (the record panel): the room it takes beside or
@@ -139,22 +93,13 @@ const Page = (() => {
   // The largest uniform scale at which the whole window (and an open companion) fits, centred on whole device
   // pixels.
   function fit() {
-    const width = root.clientWidth, height = root.clientHeight;
-    const {width: boxWidth, height: boxHeight} = box();
-    const scale = Math.min(width / boxWidth, height / boxHeight);
-    const dpr = window.devicePixelRatio || 1;
-    const x = Math.round(((width - boxWidth * scale) / 2) * dpr) / dpr;
-    const y = Math.round(((height - boxHeight * scale) / 2) * dpr) / dpr;
+    const {x, y, scale, ratio: now} = Stage.placement(box());
     stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
     if (companion) companion.place(x, y, scale);
-    ratio = scale * dpr;
+    ratio = now;
     setPicture(background);
     for (const img of images) if (img) setPicture(img);
-    if (linesCanvas) {
-      linesCanvas.width = Math.round(kWidth * ratio);
-      linesCanvas.height = Math.round(kHeight * ratio);
-      drawLines();
-    }
+    if (linesCanvas) Stage.drawLines(linesCanvas, lines, ratio, true);
   }
 
   // The lesson's last screen in place of the stage: what happened and, where it can help, a way to start again.
@@ -197,7 +142,7 @@ const Page = (() => {
   function fail(kind) {
     if (ended) return;
     // A lesson that fails before it is ready did not come whole out of its file.
-    if (kind === 'stopped' && !ready) {
+    if (kind === 'stopped' && !Stage.ready) {
       stop();
       root.dataset.lesson = 'damaged';
       return;
@@ -224,17 +169,6 @@ const Page = (() => {
     root.dataset.lesson = 'ended';
   }
 
-  // Before the lesson is ready: a click on a button or a box (by mouse, touch or key) is held; typing is refused.
-  stage.addEventListener('click', (e) => {
-    const control = e.target instanceof HTMLButtonElement || (e.target instanceof HTMLInputElement && e.target.type === 'checkbox');
-    if (ready || !control) return;
-    e.preventDefault();  // a box is not ticked yet: it is ticked when the lesson takes the click
-    e.stopImmediatePropagation();
-    if (!ended) held.push(e.target);
-  }, {capture: true, signal: ending.signal});
-  stage.addEventListener('beforeinput', (e) => { if (!ready) e.preventDefault(); },
-                         {capture: true, signal: ending.signal});
-
   // Clicks on the picture keep the focus where it is, as clicks on the desktop window's surface do.
   on(stage, 'mousedown', (e) => {
     if (e.target === stage || scene.contains(e.target)) e.preventDefault();
@@ -250,8 +184,7 @@ const Page = (() => {
   window.addEventListener('pageshow', (e) => {
     if (e.persisted) location.reload();
   });
-  // The stage at rest from the markup, in its place in the first frame: fitted there, not while the file is still
-  // parsed, where reading the window's size would lay out the page early and once more than a static page does.
+  // The stage taken over from the markup in the next frame, as stage.js fitted it in the first.
   requestAnimationFrame(fit);
 
   return {
@@ -440,8 +373,7 @@ const Page = (() => {
         drawLines();
         if (ended || root.dataset.lesson !== 'starting') return;
         root.dataset.lesson = 'ready';
-        ready = true;
-        for (const control of held.splice(0)) control.click();
+        Stage.release();
       });
     },
 
@@ -478,7 +410,7 @@ const Page = (() => {
       return never();
     },
   };
-})();
+}
 
 // emscripten's runtime takes its settings from this global: when it aborts (no WebAssembly in this browser, or
 // a fault of the lesson), the page says so.

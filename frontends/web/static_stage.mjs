@@ -1,7 +1,8 @@
 // Writes the stage at rest as markup, at build time: the lesson's own code (page scripts and wasm) runs under
 // node against a small stand-in for the page's document until it waits for the learner, and the elements it
 // built are printed. The page then shows this picture before its code has started, and the code adopts it.
-// Usage: node static_stage.mjs OUT < {"region": "<div id=lesson>...", "scripts": ["...", ...]}   (JSON on stdin)
+// Usage: node static_stage.mjs OUT < {"region": "<div id=lesson>...", "scripts": ["...", ...], "wasm": "base64"}
+// (JSON on stdin); the wasm is handed to emscripten's runtime as the page hands it, once the page has set it up.
 import { readFileSync, writeFileSync } from 'node:fs';
 import vm from 'node:vm';
 
@@ -186,6 +187,7 @@ function makeDocument(region) {
     getElementById: (id) => [...document.body.walk()].find((e) => e.id === id) ?? null,
     addEventListener() {},
     hidden: false,
+    readyState: 'interactive',  // parsed: the stage is in the document before any script runs
   };
   document.documentElement = new Element(document, 'html');
   Object.defineProperty(document.documentElement, 'clientWidth', { value: 800 });
@@ -220,7 +222,10 @@ const fatal = (error) => {
   process.exit(1);
 };
 try {
-  for (const script of input.scripts) vm.runInContext(script, context);
+  for (const script of input.scripts) {
+    if (context.Module && !context.Module.wasmBinary) context.Module.wasmBinary = new Uint8Array(Buffer.from(input.wasm, 'base64'));
+    vm.runInContext(script, context);
+  }
 } catch (error) {
   fatal(error);
 }

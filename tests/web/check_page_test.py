@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Shows the page checker bad pages made from the good one: too large, or pointing outside itself. Each must fail."""
+import base64
+import json
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
+import zlib
 
 checker, page = sys.argv[1], pathlib.Path(sys.argv[2])
 good = page.read_bytes()
@@ -14,6 +18,34 @@ def with_inserted(text):
     return good[:end] + text + good[end:]
 
 
+PACKED = re.compile(rb"<!--lesson-code\n([^\n]*)\n([A-Za-z0-9+/=]+)\n-->")
+
+
+def with_packed(change):
+    """The page with its packed code unpacked, changed by change(parts) and packed again."""
+    found = PACKED.search(good)
+    whole = zlib.decompress(base64.b64decode(found.group(2)))
+    parts, at = [], 0
+    for name, length in json.loads(found.group(1)):
+        parts.append([name, whole[at:at + length]])
+        at += length
+    change(parts)
+    index = json.dumps([[name, len(data)] for name, data in parts]).encode()
+    data = base64.b64encode(zlib.compress(b"".join(data for _, data in parts)))
+    return good[:found.start()] + b"<!--lesson-code\n" + index + b"\n" + data + b"\n-->" + good[found.end():]
+
+
+def fetch_in_panel(parts):
+    panel = next(part for part in parts if part[0] == "record_panel.js")
+    panel[1] += b'fetch("https://stats.example.com/ride");\n'
+
+
+def damaged_packed():
+    found = PACKED.search(good)
+    middle = (found.start(2) + found.end(2)) // 2
+    return good[:middle] + (b"B" if good[middle:middle + 1] != b"B" else b"C") + good[middle + 1:]
+
+
 # Each bad page, with what the checker must say of it.
 BAD = {
     "one byte over 1 MB": (with_inserted(b"<!--" + b" " * (1_000_001 - len(good) - 7) + b"-->"), "more than"),
@@ -22,6 +54,9 @@ BAD = {
     "an address without a scheme": (with_inserted(b'<script>new Image().src = "//pictures.example.org/hito0.jpg"</script>'),
                                     "an address: //pictures.example.org/hito0.jpg"),
     "a script from a file beside it": (with_inserted(b'<script src="yield.js"></script>'), "an external reference"),
+    "an address in the packed code": (with_packed(fetch_in_panel), "an address: https://stats.example.com/ride"),
+    "packed code that does not unpack": (damaged_packed(), "the packed code does not unpack"),
+    "no wasm among the packed code": (with_packed(lambda parts: parts.pop()), "missing: the wasm"),
 }
 
 

@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { readState, press, waitFor, lessonUrl, afterPaint, TITLE } from '../lesson.mjs';
 import { decodePng, COLOURS } from '../driver/picture.mjs';
 import { serve } from '../serve.mjs';
+import { packedSpan, repacked } from '../packed.mjs';
 
 const DAMAGED_JA = 'この教材のファイルは壊れています。もう一度コピーしてください。';
 const DAMAGED_EN = "This lesson's file is damaged. Please copy it again.";
@@ -16,12 +17,12 @@ const DAMAGED_EN = "This lesson's file is damaged. Please copy it again.";
 // Where a copy can be cut: bytes kept of the whole, and where that lands for a reader of a failure.
 function cuts(bytes) {
   const text = bytes.toString('latin1');
-  const wasm = text.indexOf('AGFzbQ');
+  const code = packedSpan(text);
   return [
     { name: 'cut at 50 %', keep: Math.floor(bytes.length * 0.5) },
     { name: 'cut at 90 %', keep: Math.floor(bytes.length * 0.9) },
     { name: 'its last 200 bytes missing', keep: bytes.length - 200 },
-    { name: 'cut inside the wasm', keep: wasm + 5000 },
+    { name: 'cut inside the packed code', keep: code.start + 5000 },
     { name: "cut inside the stage's first picture", keep: text.indexOf('data:image/jpeg;base64,') + 20000 },
   ];
 }
@@ -119,16 +120,26 @@ export const scenarios = [
     },
   },
   {
-    name: 'a copy whose wasm is damaged says so when it fails to start',
+    name: 'a copy whose code is damaged says so when it fails to start',
     async run({ page, file }) {
-      // Whole, but the wasm's first bytes are no longer a module: it fails while the lesson starts.
       const text = readFileSync(file, 'latin1');
-      assert.ok(text.includes('AGFzbQ'), 'the wasm is inline');
+      const code = packedSpan(text);
+      const middle = Math.floor((code.start + code.end) / 2);
       const copies = withCopies((dir) => {
-        writeFileSync(join(dir, 'wasm.html'), text.replace('AGFzbQ', 'AAAAAA'), 'latin1');
-        return ['wasm.html'];
+        // Whole, but one character of the packed code changed, as a bad copy would change it: it does not unpack.
+        writeFileSync(join(dir, 'packed.html'),
+          `${text.slice(0, middle)}${text[middle] === 'B' ? 'C' : 'B'}${text.slice(middle + 1)}`, 'latin1');
+        // Packed right, but the wasm's first bytes are no longer a module: it fails while the lesson starts.
+        writeFileSync(join(dir, 'wasm.html'), repacked(text, (parts) => {
+          const wasm = parts.find((p) => p.name === 'wasm');
+          assert.equal(wasm.bytes.subarray(0, 4).toString('latin1'), '\0asm', 'the wasm is packed');
+          wasm.bytes = Buffer.concat([Buffer.alloc(4), wasm.bytes.subarray(4)]);
+        }), 'latin1');
+        return ['packed.html', 'wasm.html'];
       });
       try {
+        await page.goto(lessonUrl(join(copies.dir, 'packed.html')));
+        await expectMessage(page, 'damaged packed code');
         await page.goto(lessonUrl(join(copies.dir, 'wasm.html')));
         await expectMessage(page, 'a damaged wasm');
       } finally {

@@ -13,9 +13,11 @@ import { REST_BARS } from '../geometry.mjs';
 function heldCopy(file) {
   const text = readFileSync(file, 'latin1');
   const at = text.lastIndexOf('<script>');
-  assert.ok(at > 0 && text.lastIndexOf('AGFzbQ', at) > 0, 'the wasm comes before the last script');
+  const end = text.indexOf('</script>', at);
+  assert.ok(at > 0 && text.indexOf('<!--lesson-code\n', end) > 0, 'the packed code comes after the last script');
   // The boot script counts the scripts that ran; the held one is counted by a stand-in.
-  const copy = `${text.slice(0, at)}<script>Boot.arrived();</script><script type="text/x-held" id="held">${text.slice(at + 8)}`;
+  const copy = `${text.slice(0, at)}<script>Boot.arrived();</script><script type="text/x-held" id="held">` +
+    `${text.slice(at + 8, end)}</script>${text.slice(end + 9)}`;
   const dir = mkdtempSync(join(tmpdir(), 'lesson-held-'));
   writeFileSync(join(dir, 'held.html'), copy, 'latin1');
   return { path: join(dir, 'held.html'), remove: () => rmSync(dir, { recursive: true, force: true }) };
@@ -120,6 +122,26 @@ export const scenarios = [
         assert.equal(riding.texts.Text1_0.value, '数Ｈ');
       } finally {
         held.remove();
+      }
+    },
+  },
+  {
+    name: 'without DecompressionStream (older iPads) the page unpacks its code itself and the lesson rides',
+    async run({ page, file }) {
+      const text = readFileSync(file, 'latin1');
+      const at = text.indexOf('<script data-scripts=');
+      assert.ok(at > 0, 'the boot script');
+      const dir = mkdtempSync(join(tmpdir(), 'lesson-no-stream-'));
+      try {
+        writeFileSync(join(dir, 'old.html'),
+          `${text.slice(0, at)}<script>delete window.DecompressionStream;</script>${text.slice(at)}`, 'latin1');
+        await page.goto(lessonUrl(join(dir, 'old.html')));
+        await ready(page);
+        assert.equal(await page.evaluate(() => typeof window.DecompressionStream), 'undefined', 'no stream in this copy');
+        await press(page, 'Cmdスタート');
+        await waitFor(page, rideAtLeast, 15000, 'a ride of the lesson unpacked by the page', 2);
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
       }
     },
   },

@@ -1,0 +1,64 @@
+// The page's own zlib decoder, used where the browser has no DecompressionStream, against node's zlib: every kind
+// of block it writes, and the copies a cut or damaged file would hand it.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { randomBytes } from 'node:crypto';
+import vm from 'node:vm';
+import zlib from 'node:zlib';
+import { test } from 'node:test';
+
+const source = readFileSync(new URL('../../frontends/web/inflate.js', import.meta.url), 'utf8');
+const Inflate = vm.runInNewContext(`${source}\nInflate`);
+
+// Text like the page's code: long, repetitive, with far matches.
+const code = Buffer.from(readFileSync(new URL('../../frontends/web/page.js', import.meta.url), 'utf8').repeat(4));
+// Bytes that do not compress, so zlib stores them.
+const noise = randomBytes(200000);
+const mixed = Buffer.concat([code, noise.subarray(0, 70000), code.subarray(0, 5000)]);
+
+const cases = [
+  ['nothing', Buffer.alloc(0), {}],
+  ['one byte', Buffer.from('a'), {}],
+  ['a run longer than the longest match', Buffer.alloc(100000, 7), {}],
+  ['code, best compression (dynamic blocks)', code, { level: 9 }],
+  ['code, fastest compression', code, { level: 1 }],
+  ['code, fixed codes only', code, { strategy: zlib.constants.Z_FIXED }],
+  ['code, Huffman codes without matches', code, { strategy: zlib.constants.Z_HUFFMAN_ONLY }],
+  ['code, runs only', code, { strategy: zlib.constants.Z_RLE }],
+  ['code, not compressed (stored blocks)', code, { level: 0 }],
+  ['noise (stored blocks among the others)', noise, { level: 9 }],
+  ['code, noise and code again', mixed, { level: 9 }],
+  ['code with a small window (near distances only)', code, { level: 9, windowBits: 9 }],
+];
+
+for (const [what, data, options] of cases) {
+  test(`unpacks ${what}`, () => {
+    const packed = zlib.deflateSync(data, options);
+    const unpacked = Inflate.zlib(new Uint8Array(packed));
+    assert.equal(unpacked.length, data.length);
+    assert.ok(Buffer.from(unpacked).equals(data), 'the same bytes');
+  });
+}
+
+test('refuses data cut short anywhere', () => {
+  const packed = new Uint8Array(zlib.deflateSync(mixed, { level: 9 }));
+  for (const keep of [0, 1, 5, 100, Math.floor(packed.length / 2), packed.length - 5, packed.length - 1]) {
+    assert.throws(() => Inflate.zlib(packed.subarray(0, keep)), /inflate: /, `${keep} of ${packed.length} bytes`);
+  }
+});
+
+test('refuses damaged data: a changed byte inside, or a wrong checksum', () => {
+  const packed = new Uint8Array(zlib.deflateSync(code, { level: 9 }));
+  for (const at of [2, 40, Math.floor(packed.length / 3), packed.length - 10, packed.length - 2]) {
+    const damaged = packed.slice();
+    damaged[at] ^= 0x10;
+    assert.throws(() => Inflate.zlib(damaged), /inflate: /, `byte ${at} changed`);
+  }
+});
+
+test('refuses what is not zlib data', () => {
+  const text = Buffer.from('the lesson of the escalator '.repeat(50));
+  assert.throws(() => Inflate.zlib(new Uint8Array(zlib.gzipSync(text))), /not zlib data/);
+  assert.throws(() => Inflate.zlib(new Uint8Array(zlib.deflateRawSync(text))), /not zlib data/);
+  assert.throws(() => Inflate.zlib(new TextEncoder().encode('AGFzbQEAAAAB')), /not zlib data/);
+});
