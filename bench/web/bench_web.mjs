@@ -111,8 +111,8 @@ function loadPages(dir) {
   const lesson = join(dir, 'lesson.html');
   const floor = join(dir, 'static.html');
   writeFileSync(lesson, text.slice(0, at) + PROBE + text.slice(at), 'latin1');
-  // Its scripts, and the code and pictures' sources that wait in comments.
-  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-(?:code|pictures)\n[\s\S]*?-->/g;
+  // Its scripts, and the packed code that waits in a comment.
+  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-code\n[\s\S]*?-->/g;
   const stripped = `${text.slice(0, at).replace(scripts, '')}${PROBE}${text.slice(at).replace(scripts, '')}`
     .replace('data-lesson="loading"', 'data-lesson="starting"');
   writeFileSync(floor, stripped, 'latin1');
@@ -353,7 +353,7 @@ function section(results) {
   lines.push(`Load, median of ${LOADS} loads from navigation start: to the picture at rest painted, which the file's markup`);
   lines.push('shows before the lesson\'s code has started (the first frame after its shown pictures are decoded, by the same probe');
   lines.push('in both pages), beside the same for the floor, a static page with the same elements (the file without its scripts');
-  lines.push('and without the code and pictures\' sources that wait in its comments);');
+  lines.push('and without the packed code that waits in its comment; the stage\'s pictures, 1x and 2x, are in both);');
   lines.push('and to `data-lesson` "ready", the lesson started and answering, read by polling the page every 10 ms (so late by up');
   lines.push('to one poll). Target: the picture at rest at most 1.2 x the floor. Memory: proportional set size (PSS) of all');
   lines.push('the engine\'s processes, and of the process showing the page, after the rides; beside it the same with an empty page.');

@@ -6,6 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { press, waitFor, stageShot, lessonUrl, centreOf, afterPaint } from '../lesson.mjs';
+import { repacked } from '../packed.mjs';
 import { decodePng, crop } from '../driver/picture.mjs';
 import { TAB_ORDER } from '../geometry.mjs';
 
@@ -115,21 +116,22 @@ const orangeIn = (image, rect) => {
 const isBlue = ([r, g, b]) => b > 120 && b - r > 70 && b - g > 40;
 const isMagenta = ([r, g, b]) => r > 120 && b > 120 && g < 90;
 
-// The lesson file without the panel: its script left out, as the page was before it. The script waits in a comment
-// that the page starts once the stage at rest is painted; the boot script counts those, one fewer now, or the copy
-// would be taken for damaged.
+// The lesson file without the panel: its script left out of the packed code, as the page was before it. The boot
+// script counts the later scripts, one fewer now, or the copy would be taken for damaged.
 function pageWithoutPanel(file) {
-  const html = readFileSync(file, 'utf8');
-  const start = html.indexOf('const RecordPanel');
-  assert.ok(start > 0, 'the panel script is in the page');
-  const open = html.lastIndexOf('<!--lesson-code', start), close = html.indexOf('-->', start);
-  assert.ok(open > 0 && close > start, 'the panel script waits in a comment of its own');
-  const rest = html.slice(0, open) + html.slice(close + '-->'.length);
+  const html = readFileSync(file, 'latin1');
+  let found = false;
+  const rest = repacked(html, (parts) => {
+    const at = parts.findIndex((p) => p.name === 'record_panel.js');
+    found = at >= 0 && parts[at].bytes.includes('const RecordPanel');
+    if (found) parts.splice(at, 1);
+  });
+  assert.ok(found, 'the panel script is among the packed code');
   const counted = rest.replace(/data-later="(\d+)"/, (_, n) => `data-later="${Number(n) - 1}"`);
   assert.notEqual(counted, rest, 'the page counts its later scripts');
   const dir = mkdtempSync(join(tmpdir(), 'no-record-'));
   const copy = join(dir, 'lesson.html');
-  writeFileSync(copy, counted);
+  writeFileSync(copy, counted, 'latin1');
   return { copy, dir };
 }
 
