@@ -4,12 +4,7 @@
 // shows in the first frame; this script starts with the lesson's code after that frame, and takes the stage over.
 'use strict';
 
-let Page = null;
-Boot.whenParsed(() => {
-  Page = makePage();
-});
-
-function makePage() {
+const Page = (() => {
   const {kWidth, kHeight} = Stage;  // window pixels
   const EVENT_BUTTON = 1, EVENT_CHECK = 2, EVENT_TEXT = 3;
 
@@ -410,7 +405,7 @@ function makePage() {
       return never();
     },
   };
-}
+})();
 
 // emscripten's runtime takes its settings from this global: when it aborts (no WebAssembly in this browser, or
 // a fault of the lesson), the page says so.
