@@ -23,7 +23,7 @@ const updateAt = args.indexOf('--update');
 const update = updateAt >= 0 ? resolve(args.splice(updateAt, 2)[1]) : null;
 const page = resolve(args[0] || join(here, '..', '..', 'build-web', 'escalator-lesson.html'));
 const RIDES = Number(process.env.RIDES || 5);
-const LOADS = Number(process.env.LOADS || 5);
+const LOADS = Number(process.env.LOADS || 11);
 const IDLE_S = Number(process.env.IDLE_S || 5);
 const CPU_RIDES = Number(process.env.CPU_RIDES || 3);
 const SLOW_RIDES = Number(process.env.SLOW_RIDES || 3);

@@ -30,7 +30,8 @@ const Stage = (() => {
     const name = img.dataset.picture;
     if (!pictures[name]) {
       const dense = img.parentElement.querySelector('source');
-      pictures[name] = [img.getAttribute('src'), dense.getAttribute('srcset').replace(/\s+2x$/, '')];
+      const srcset = dense.getAttribute('srcset');  // "URL 2x"
+      pictures[name] = [img.getAttribute('src'), srcset.slice(0, srcset.lastIndexOf(' '))];
     }
     return pictures[name];
   }
@@ -106,9 +107,13 @@ const Stage = (() => {
     const {x, y, scale, ratio} = placement({width: kWidth, height: kHeight});
     stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
     const twiceAbove = stage.dataset.twiceAbove ? Number(stage.dataset.twiceAbove) : Infinity;
-    for (const img of [document.getElementById('background'), ...stage.querySelectorAll('img.rider')]) {
-      // Left in the markup's picture element where that already shows the right one.
-      if (img.currentSrc !== sourcesOf(img)[ratio > twiceAbove ? 1 : 0]) setPicture(img, ratio, twiceAbove);
+    // The markup's picture elements show the 2x where the screen is dense; they are left as they are where that is
+    // the page's choice too (reading the pictures' sources, each a long string, would hold up this frame).
+    const dense = stage.querySelector('picture > source');
+    if (!dense || matchMedia(dense.media).matches !== (ratio > twiceAbove)) {
+      for (const img of [document.getElementById('background'), ...stage.querySelectorAll('img.rider')]) {
+        setPicture(img, ratio, twiceAbove);
+      }
     }
     const canvas = stage.querySelector('canvas.lines');
     if (canvas) {

@@ -55,24 +55,33 @@ function differing(a, b, width, height, tolerance) {
   return { n, at };
 }
 
-// The picture at the window's own size, and enlarged in a larger browser window, where the stage is scaled and
-// its 2x pictures are shown: both from the start.
+// The picture at the window's own size, enlarged in a larger browser window, where the stage is scaled and its 2x
+// pictures are shown, and on a dense screen (an iPad's), where the file's markup shows the 2x pictures itself: all
+// from the start.
 const VIEWPORTS = [
-  { name: "at the window's size", viewport: { width: 800, height: 479 } },
-  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 } },
+  { name: "at the window's size", viewport: { width: 800, height: 479 }, dpr: 1 },
+  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 }, dpr: 1 },
+  { name: 'on a screen of two device pixels to a CSS pixel', viewport: { width: 800, height: 479 }, dpr: 2 },
 ];
 
 export const scenarios = [
-  ...VIEWPORTS.map(({ name, viewport }) => ({
+  ...VIEWPORTS.map(({ name, viewport, dpr }) => ({
     name: `the picture at rest before the lesson has started equals the one after, ${name}`,
+    dpr,
     async run({ page, file, keep }) {
       const held = heldCopy(file);
       try {
-        await page.setViewport({ ...viewport, dpr: 1 });
+        await page.setViewport({ ...viewport, dpr });
         await openHeld(page, held.path);
         const before = await stageShot(page);
-        keep(`before-start-${viewport.width}`, before.image);
-        if (viewport.width === 800) {
+        keep(`before-start-${viewport.width}-${dpr}`, before.image);
+        if (dpr === 2) {
+          // Shown by the markup itself, before any script has chosen: the page found nothing to change.
+          const own = await page.evaluate(() => [...document.querySelectorAll('#scene > picture > img')]
+            .map((img) => img.currentSrc === img.previousElementSibling.getAttribute('srcset').replace(/ 2x$/, '')));
+          assert.ok(own.length === 7 && own.every(Boolean), `the markup shows its 2x pictures itself: ${own}`);
+        }
+        if (viewport.width === 800 && dpr === 1) {
           for (const { box, colour } of REST_BARS) {
             assert.equal(countColour(before.image, box, colour), box[2] * box[3], `the ${colour} line at rest before the start`);
           }
@@ -80,7 +89,7 @@ export const scenarios = [
         await startCode(page);
         await ready(page);
         const after = await stageShot(page);
-        keep(`after-start-${viewport.width}`, after.image);
+        keep(`after-start-${viewport.width}-${dpr}`, after.image);
         assert.deepEqual(before.geometry, after.geometry, 'the stage in the same place');
         // At scale 1 every pixel is the same. Enlarged, edges fall between device pixels and are blended, and WebKit
         // blends them one step differently from one paint to the next, the stage's last, partly covered row even
