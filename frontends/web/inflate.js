@@ -30,8 +30,12 @@ const Inflate = (() => {
     return {counts, symbols};
   }
 
-  const FIXED_LITERALS = code([...Array(288)].map((_, s) => (s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8)));
-  const FIXED_DISTANCES = code(Array(30).fill(5));
+  // The fixed codes, made when a block first needs them: this script runs on every load, before the first paint.
+  let fixed = null;
+  const fixedCodes = () => fixed || (fixed = [
+    code([...Array(288)].map((_, s) => (s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8))),
+    code(Array(30).fill(5)),
+  ]);
 
   function raw(input, start) {
     let at = start, buffer = 0, held = 0;
@@ -136,7 +140,7 @@ const Inflate = (() => {
       last = bits(1);
       const type = bits(2);
       if (type === 0) stored();
-      else if (type === 1) compressed(FIXED_LITERALS, FIXED_DISTANCES);
+      else if (type === 1) compressed(...fixedCodes());
       else if (type === 2) compressed(...dynamicCodes());
       else throw fault('a block of no known type');
     }
