@@ -20,9 +20,9 @@ Boot.whenParsed(() => {
     block.remove();
     const newline = text.indexOf('\n');
     const parts = JSON.parse(text.slice(0, newline));
-    const base64 = atob(text.slice(newline + 1).trim());
-    const packed = new Uint8Array(base64.length);
-    for (let i = 0; i < base64.length; i++) packed[i] = base64.charCodeAt(i);
+    const binary = atob(text.slice(newline + 1).trim());
+    const packed = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++) packed[i] = binary.charCodeAt(i);
     const data = await unzip(packed);
     let at = 0;
     const taken = parts.map(([name, size]) => {
