@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
 """Checks the built page file: one file, at most 1 MB, pure ASCII, and nothing in it that the browser would fetch."""
-import base64
-import binascii
-import json
 import re
 import sys
 import zlib
+
+from packed_code import unpack
 
 LIMIT = 1_000_000  # bytes
 
@@ -19,24 +18,17 @@ if outside:
     problems.append(f"{len(outside)} bytes outside ASCII, the first at offset {outside[0]}")
 text = data.decode("ascii", errors="replace")
 # The later scripts and the wasm are packed in one comment: what they say is checked as if it stood in the file.
-code = re.search(r"<!--lesson-code\n([^\n]*)\n([A-Za-z0-9+/=]+)\n-->", text)
 unpacked = {}
-if code:
-    try:
-        parts = json.loads(code.group(1))
-        whole = zlib.decompress(base64.b64decode(code.group(2), validate=True))
-        at = 0
-        for name, length in parts:
-            unpacked[name] = whole[at:at + length]
-            at += length
-        if at != len(whole):
-            problems.append(f"the packed code holds {len(whole)} bytes, its index {at}")
-    except (ValueError, binascii.Error, zlib.error) as error:
-        problems.append(f"the packed code does not unpack: {error}")
-    text = text[:code.start()] + "".join(unpacked[n].decode("ascii", errors="replace") for n in unpacked if n != "wasm") \
-        + text[code.end():]
-else:
-    problems.append("missing: the packed code")
+try:
+    code, parts = unpack(text)
+    if code:
+        unpacked = dict(parts)
+        text = text[:code.start()] + "".join(data.decode("ascii", errors="replace") for name, data in parts
+                                             if name != "wasm") + text[code.end():]
+    else:
+        problems.append("missing: the packed code")
+except (ValueError, zlib.error) as error:
+    problems.append(f"the packed code does not unpack: {error}")
 if not unpacked.get("wasm", b"").startswith(b"\0asm"):
     problems.append("missing: the wasm among the packed code")
 if size > LIMIT:

@@ -10,7 +10,8 @@ import pathlib
 import re
 import subprocess
 import tempfile
-import zlib
+
+from packed_code import pack
 
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
 # After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
@@ -18,9 +19,8 @@ PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
 # without them.
 ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js"]
 # Started by start.js after the stage at rest is painted, from one comment that holds them and the wasm packed with
-# zlib: a browser paints a local file only once it has parsed all of it, and it passes over a comment about twice
-# as fast as over a script, without compiling it; packed, there is a third as much of it to pass over.
-LATER_MARK = "lesson-code\n"
+# zlib (packed_code.py): a browser paints a local file only once it has parsed all of it, and it passes over a
+# comment about twice as fast as over a script, without compiling it; packed, there is a third as much of it.
 STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css"]
 STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
@@ -65,14 +65,6 @@ def inline_script(code: str, name: str) -> str:
 def later_script(code: str, name: str) -> bytes:
     # Like a parsed script, it reports itself whole at its end.
     return f"{js_ascii(code, name)}\nBoot.arrived();\n".encode("ascii")
-
-
-def packed(parts: list) -> str:
-    """The later scripts and the wasm as one comment: a line naming each part and its size in bytes, then the
-    parts one after another, zlib-compressed, in base64 (which holds nothing that could end the comment)."""
-    index = json.dumps([[name, len(data)] for name, data in parts], separators=(",", ":"))
-    data = base64.b64encode(zlib.compress(b"".join(data for _, data in parts), 9)).decode("ascii")
-    return f"<!--{LATER_MARK}{index}\n{data}\n-->"
 
 
 IMG = re.compile(r'<img [^>]*data-picture="([a-z0-9]+)"[^>]*>')
@@ -125,7 +117,7 @@ def main() -> None:
     if "/*STYLE*/" not in shell or "<!--SCRIPTS-->" not in shell or "<!--BOOT-->" not in shell or not stage:
         raise SystemExit("shell.html: the style, boot, stage or script place is missing")
 
-    # The lesson at rest, as its own code builds it; the markup's pictures then stand for their 1x sources.
+    # The lesson at rest, as its own code builds it; its pictures then get their 2x sources beside the 1x ones.
     wasm = args.wasm.read_bytes()
     with tempfile.TemporaryDirectory() as folder:
         markup = pathlib.Path(folder) / "stage.html"
@@ -140,7 +132,7 @@ def main() -> None:
     # The scripts before the stage, the data after it: a script after visible content would hold up the first
     # paint in WebKit. The last node tells a whole file from one cut short.
     scripts = [inline_script(code, name) for name, code in parsed]  # the last one starts the later ones
-    data = [packed([(name, later_script(code, name)) for name, code in later] + [("wasm", wasm)]),
+    data = [pack([(name, later_script(code, name)) for name, code in later] + [("wasm", wasm)]),
             "<!--lesson-end-->"]
     boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(boot, "boot.js")}\n'
                    '</script>\n' + "\n".join(scripts))

@@ -1,15 +1,13 @@
 #!/usr/bin/env python3
 """Shows the page checker bad pages made from the good one: too large, or pointing outside itself. Each must fail."""
-import base64
-import json
 import pathlib
-import re
 import subprocess
 import sys
 import tempfile
-import zlib
 
 checker, page = sys.argv[1], pathlib.Path(sys.argv[2])
+sys.path.insert(0, str(pathlib.Path(checker).parent))
+from packed_code import pack, unpack  # noqa: E402  (beside the checker, wherever it is)
 good = page.read_bytes()
 end = good.rindex(b"</html>")
 
@@ -18,21 +16,12 @@ def with_inserted(text):
     return good[:end] + text + good[end:]
 
 
-PACKED = re.compile(rb"<!--lesson-code\n([^\n]*)\n([A-Za-z0-9+/=]+)\n-->")
-
-
 def with_packed(change):
     """The page with its packed code unpacked, changed by change(parts) and packed again."""
-    found = PACKED.search(good)
-    whole = zlib.decompress(base64.b64decode(found.group(2)))
-    parts, at = [], 0
-    for name, length in json.loads(found.group(1)):
-        parts.append([name, whole[at:at + length]])
-        at += length
+    found, parts = unpack(good.decode("ascii"))
+    parts = [list(part) for part in parts]
     change(parts)
-    index = json.dumps([[name, len(data)] for name, data in parts]).encode()
-    data = base64.b64encode(zlib.compress(b"".join(data for _, data in parts)))
-    return good[:found.start()] + b"<!--lesson-code\n" + index + b"\n" + data + b"\n-->" + good[found.end():]
+    return good[:found.start()] + pack(parts).encode("ascii") + good[found.end():]
 
 
 def fetch_in_panel(parts):
@@ -41,7 +30,7 @@ def fetch_in_panel(parts):
 
 
 def damaged_packed():
-    found = PACKED.search(good)
+    found, _ = unpack(good.decode("ascii"))
     middle = (found.start(2) + found.end(2)) // 2
     return good[:middle] + (b"B" if good[middle:middle + 1] != b"B" else b"C") + good[middle + 1:]
 
