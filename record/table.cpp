@@ -7,7 +7,32 @@ namespace record {
 
 namespace {
 
-std::string CsvCell(const std::string& cell) {
+// A number as the table writes one: an optional sign, digits, and optionally a point and more digits.
+bool IsNumber(const std::string& cell) {
+  std::size_t i = cell.empty() || (cell[0] != '-' && cell[0] != '+') ? 0 : 1;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
+    return i > from;
+  };
+  if (!digits()) return false;
+  if (i < cell.size() && cell[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  return i == cell.size();
+}
+
+// A spreadsheet reads a cell that begins with =, +, - or @ as a formula (and some skip a leading tab or carriage
+// return first): such a text cell is written after an apostrophe, the spreadsheets' mark of a text. Numbers, signed
+// ones too, stay numbers.
+std::string TextCell(const std::string& cell) {
+  if (cell.empty() || cell.find_first_of("=+-@\t\r") != 0 || IsNumber(cell)) return cell;
+  return "'" + cell;
+}
+
+std::string CsvCell(const std::string& text) {
+  const std::string cell = TextCell(text);
   if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
   for (char c : cell) {
@@ -30,8 +55,6 @@ std::string Joined(const Table& table, const char* separator, const char* lineEn
   for (const auto& row : table.rows) line(row);
   return text;
 }
-
-std::string Plain(const std::string& cell) { return cell; }
 
 }  // namespace
 
@@ -68,7 +91,7 @@ Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, boo
   return table;
 }
 
-std::string TabSeparated(const Table& table) { return Joined(table, "\t", "\n", Plain); }
+std::string TabSeparated(const Table& table) { return Joined(table, "\t", "\n", TextCell); }
 
 std::string CommaSeparated(const Table& table) { return "\xEF\xBB\xBF" + Joined(table, ",", "\r\n", CsvCell); }
 

@@ -23,6 +23,7 @@ struct Table {
 // One row per recorded second; per series a y column, and with ratio a y ÷ x column after each.
 [[nodiscard]] Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, bool ratio);
 
+// In both, a text cell that a spreadsheet would take for a formula (=, +, - or @ first) begins with an apostrophe.
 // Cells between tabs, rows ending in "\n": pastes into a spreadsheet as cells.
 [[nodiscard]] std::string TabSeparated(const Table& table);
 // UTF-8 with a byte order mark, so that a spreadsheet reads the Japanese headers; rows end in CR LF, and a cell

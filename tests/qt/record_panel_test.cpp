@@ -126,7 +126,7 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   QTest::mouseClick(&Panel().CopyButton(), Qt::LeftButton);
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 28);  // header, 26 rows, the empty end
-  EXPECT_EQ(lines[0], QStringLiteral("時間 x（秒）\t-H 残りの高さ y（cm）\t-H y ÷ x"));
+  EXPECT_EQ(lines[0], QStringLiteral("時間 x（秒）\t'-H 残りの高さ y（cm）\t'-H y ÷ x"));
   EXPECT_EQ(lines[1], QStringLiteral("0\t500\t"));
   EXPECT_EQ(lines[5], QStringLiteral("4\t420\t105"));
   EXPECT_EQ(lines[26], QStringLiteral("25\t0\t0"));
@@ -138,7 +138,7 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray csv = file.readAll();
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
-  EXPECT_TRUE(csv.contains(QStringLiteral("時間 x（秒）,-H 残りの高さ y（cm）,-H y ÷ x\r\n0,500,\r\n1,480,480\r\n").toUtf8()));
+  EXPECT_TRUE(csv.contains(QStringLiteral("時間 x（秒）,'-H 残りの高さ y（cm）,'-H y ÷ x\r\n0,500,\r\n1,480,480\r\n").toUtf8()));
   EXPECT_TRUE(csv.endsWith("25,0,0\r\n"));
   EXPECT_FALSE(Panel().SaveCsv(dir.filePath(QStringLiteral("no/such/folder.csv"))));
 }

@@ -59,7 +59,7 @@ TEST(Table, TwoSeriesWithoutRatio) {
 TEST(Table, TabSeparatedPastesAsCells) {
   const record::Table t = record::TableOf(StepsTo(2), {Quantity::MinusH}, true);
   EXPECT_EQ(record::TabSeparated(t),
-            "時間 x（秒）\t-H 残りの高さ y（cm）\t-H y ÷ x\n"
+            "時間 x（秒）\t'-H 残りの高さ y（cm）\t'-H y ÷ x\n"
             "0\t500\t\n"
             "1\t480\t480\n"
             "2\t460\t230\n");
@@ -77,6 +77,38 @@ TEST(Table, CommaSeparatedQuotesWhatWouldSplitACell) {
   const record::Table t{{"a,b", "say \"x\""}, {{"1", "2"}}};
   EXPECT_EQ(record::CommaSeparated(t), "\xEF\xBB\xBF\"a,b\",\"say \"\"x\"\"\"\r\n1,2\r\n");
 }
+
+// A text cell that a spreadsheet would take for a formula is marked as text in both forms; numbers stay numbers.
+struct CellCase {
+  const char* name;
+  const char* cell;
+  const char* written;  // in the tab-separated text; the CSV quotes it where it must
+};
+
+class FormulaLikeCell : public testing::TestWithParam<CellCase> {};
+
+TEST_P(FormulaLikeCell, IsWrittenAsTextUnlessItIsANumber) {
+  const CellCase& c = GetParam();
+  const record::Table t{{"時間 x（秒）", c.cell}, {{"0", c.cell}}};
+  const std::string w = c.written;
+  EXPECT_EQ(record::TabSeparated(t), "時間 x（秒）\t" + w + "\n0\t" + w + "\n");
+  const std::string csv = w.find_first_of(",\"\r") == std::string::npos ? w : "\"" + w + "\"";
+  EXPECT_EQ(record::CommaSeparated(t), "\xEF\xBB\xBF時間 x（秒）," + csv + "\r\n0," + csv + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FormulaLikeCell,
+    testing::Values(CellCase{"minus_header", "-H 残りの高さ y（cm）", "'-H 残りの高さ y（cm）"},
+                    CellCase{"minus_alone", "-", "'-"}, CellCase{"equals", "=1+1", "'=1+1"},
+                    CellCase{"plus", "+W", "'+W"}, CellCase{"at", "@SUM(A1)", "'@SUM(A1)"},
+                    CellCase{"equals_with_a_comma", "=SUM(1,2)", "'=SUM(1,2)"},
+                    CellCase{"leading_tab", "\t=1", "'\t=1"}, CellCase{"leading_return", "\r=1", "'\r=1"},
+                    CellCase{"sign_then_text", "-1x", "'-1x"}, CellCase{"point_without_digits", "-1.", "'-1."},
+                    CellCase{"negative_whole", "-20", "-20"}, CellCase{"negative_fraction", "-0.25", "-0.25"},
+                    CellCase{"plus_sign_number", "+3", "+3"}, CellCase{"unsigned", "43.67", "43.67"},
+                    CellCase{"sign_inside_text", "W 進んだ距離 - y", "W 進んだ距離 - y"},
+                    CellCase{"an_apostrophe_of_its_own", "'x", "'x"}, CellCase{"empty", "", ""}),
+    kCaseName);
 
 TEST(Table, AFullRideHasTwentySixRows) {
   const record::Table t = record::TableOf(StepsTo(25), {Quantity::H}, false);
