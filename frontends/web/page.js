@@ -139,7 +139,7 @@ const Page = (() => {
     // A lesson that fails before it is ready did not come whole out of its file.
     if (kind === 'stopped' && !Stage.ready) {
       stop();
-      root.dataset.lesson = 'damaged';
+      Boot.failedToStart();
       return;
     }
     stop();

@@ -312,7 +312,8 @@ const RecordPanel = (() => {
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
-    say('CSV ファイルを保存しました。');
+    // The page cannot know whether the browser saved it (it may ask, or hold back a second download).
+    say('CSV ファイルをブラウザーに渡しました。保存されたかはブラウザーのダウンロードで確かめてください。');
   }
 
   toggle.addEventListener('mousedown', (e) => e.preventDefault());  // the lesson keeps the focus

@@ -326,6 +326,9 @@ export const scenarios = [
       assert.equal(Buffer.from(csv.bytes.slice(3)).toString('utf8'), cells.map((r) => r.join(',') + '\r\n').join(''));
       assert.match(csv.type, /^text\/csv/);
       assert.equal(csv.name, '表とグラフ.csv');
+      // The page only hands the file to the browser, which may still ask or refuse: it claims no more than that.
+      assert.equal(await page.evaluate(() => document.getElementById('record-status').textContent),
+        'CSV ファイルをブラウザーに渡しました。保存されたかはブラウザーのダウンロードで確かめてください。');
     },
   },
   {
