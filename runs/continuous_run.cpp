@@ -2,8 +2,8 @@
 #include "ride/frame.h"
 #include "runs/pace_schedule.h"
 #include "runs/wait_ticks.h"
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
-#include "window/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;

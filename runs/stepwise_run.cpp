@@ -1,7 +1,7 @@
 // The stepwise run: the ride one lesson second at a time, each step released by the Next button.
 #include "ride/frame.h"
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
-#include "window/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;

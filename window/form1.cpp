@@ -2,7 +2,7 @@
 #include "window/form1.h"
 
 #include "ride/quantity_selector.h"
-#include "window/toolkit.h"
+#include "toolkit/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 #include "window/layout.h"
 
 namespace toolkit {

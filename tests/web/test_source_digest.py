@@ -11,6 +11,7 @@ import source_digest  # noqa: E402
 
 TREE = {
     "CMakeLists.txt": "project(x)",
+    "toolkit/controls.h": "controls",
     "window/form1.cpp": "form",
     "ride/ride_math.cpp": "math",
     "runs/stepwise_run.cpp": "run",
@@ -43,9 +44,9 @@ class SourceDigest(unittest.TestCase):
         path.write_text(text, encoding="utf-8")
 
     def test_a_change_to_what_goes_into_the_page_changes_it(self):
-        for name in ["CMakeLists.txt", "window/form1.cpp", "ride/ride_math.cpp", "runs/stepwise_run.cpp",
-                     "frontends/web/page.js", "frontends/web/site/sw.js", "assets/background.jpg",
-                     "assets/icons/escalator-lesson-192.png"]:
+        for name in ["CMakeLists.txt", "toolkit/controls.h", "window/form1.cpp", "ride/ride_math.cpp",
+                     "runs/stepwise_run.cpp", "frontends/web/page.js", "frontends/web/site/sw.js",
+                     "assets/background.jpg", "assets/icons/escalator-lesson-192.png"]:
             with self.subTest(name=name):
                 self.write(name, TREE[name] + " changed")
                 self.assertNotEqual(source_digest.digest(self.root), self.before)
