@@ -17,7 +17,7 @@ void Form1::Rearm() {
 }
 
 void Form1::Cmdスタート_Click() {
-  if (hito[0].Left != 3700.0f) {
+  if (hito[0].Left != ride::kRestLeft) {
     Rearm();
     return;
   }

@@ -10,7 +10,7 @@ void Form1::Cmd次_Click() { NextFlag = 1; }
 
 void Form1::Cmd順次_Click() {
   NextFlag = 0;
-  if (hito[0].Left != 3700.0f) {
+  if (hito[0].Left != ride::kRestLeft) {
     Rearm();
     return;
   }
