@@ -2,12 +2,13 @@
 """The layer check against a small tree of its own: each wrong use found, each allowed one let through."""
 import pathlib
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
 import check_layers  # noqa: E402
+from scratch_tree import ScratchTreeTest  # noqa: E402
 
 # A tree whose folders use each other as the layers allow.
 TREE = {
@@ -53,20 +54,8 @@ CASES = [
 ]
 
 
-class CheckLayers(unittest.TestCase):
-    def setUp(self):
-        self.scratch = tempfile.TemporaryDirectory()
-        self.root = pathlib.Path(self.scratch.name)
-        for name, text in TREE.items():
-            self.write(name, text)
-
-    def tearDown(self):
-        self.scratch.cleanup()
-
-    def write(self, name, text):
-        path = self.root / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
+class CheckLayers(ScratchTreeTest):
+    TREE = TREE
 
     def test_the_tree_as_the_layers_allow_passes(self):
         self.assertEqual(check_layers.faults(self.root), [])
