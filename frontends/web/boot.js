@@ -45,8 +45,8 @@ const Boot = (() => {
     if (arrived < parsed || !whole()) damaged();
   });
   return {
-    // Runs fn once the document is parsed (at once if it is), unless the file turned out damaged: a copy cut short
-    // lacks elements that fn would work on. The check above, registered first, has run by then.
+    // Runs fn once the document is parsed (at once if it is), unless the lesson cannot start: a copy cut short lacks
+    // elements that fn would work on. The check above, registered first, has run by then.
     whenParsed(fn) {
       const unlessDamaged = () => {
         if (root.dataset.lesson === 'starting') fn();

@@ -366,7 +366,7 @@ const Page = (() => {
     // The scene at rest is on the screen once its pictures are decoded and the next frame is drawn.
     async show() {
       fit();
-      // Nor does the markup's autofocus stay there.
+      // In a frame without the focus, the markup's autofocus is dropped as well (mayFocus).
       if (!mayFocus() && document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
       const shown = [background, ...images.filter((img) => !img.hidden)];
       await Promise.all(shown.map((img) => img.decode().catch(() => {})));
