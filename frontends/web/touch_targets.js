@@ -64,7 +64,7 @@
   function extend() {
     const stage = document.getElementById('lesson');
     if (!stage || stage.querySelector('.reach')) return;
-    const controls = [...stage.children].filter((el) => el.id !== 'scene');
+    const controls = [...stage.children].filter((el) => el.matches('button, label, input'));
     for (const label of controls.filter((el) => el.matches('label.check'))) {
       const others = controls.filter((el) => el !== label).map(rectOf);
       const box = uncovered(rectOf(label), controls.slice(controls.indexOf(label) + 1).map(rectOf));
