@@ -3,7 +3,7 @@
 // beside it, in the picture where no other control is, drawing nothing: the window's pixels stay as they are.
 // What holds, in CSS px: where the window is at scale 1 or more, every check box is at least 44 high and wide.
 // Below, each check box and number box has 24 where the window has room for it, and all the room there is where it
-// has not: the check boxes have 24 down to a scale of 0.38 (W, 56 pixels wide, has only the window's edge beside
+// has not: the check boxes have 24 down to a scale of 0.39 (W, 56 pixels wide, has only the window's edge beside
 // it); the number boxes, 25 pixels high between the numbers' box and the window's edge 6 pixels below, from 0.78.
 // The buttons, 41 pixels high and 7 apart, have 24 from 0.59, and keep 24 px circles clear of each other to 0.5.
 'use strict';
@@ -11,6 +11,7 @@
 (() => {
   const kFinger = 44;  // window pixels, each at least a CSS px where the window is at scale 1 or more
   const kLeast = 24;   // CSS px: the least target wherever the layout leaves room for it
+  const kSnap = 1;     // CSS px: a scaled target's edges fall on whole device pixels, which may take half of one each
   const kWidth = 800, kHeight = 479;
   const root = document.documentElement;
 
@@ -97,7 +98,7 @@
     const stage = document.getElementById('lesson');
     if (!stage || Page.ended) return;
     const {scale} = Stage.placement(Page.box());
-    const least = Math.ceil(kLeast / scale);
+    const least = Math.ceil((kLeast + kSnap) / scale);
     const needs = {check: Math.max(kFinger, least), number: least};
     if (`${needs.check},${needs.number}` === made) return;
     made = `${needs.check},${needs.number}`;

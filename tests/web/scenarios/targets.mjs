@@ -22,6 +22,7 @@ const SCALES = [
   { device: 'a window at scale 0.7', viewport: { width: 560, height: 335 } },
   { device: 'a phone held upright', viewport: { width: 412, height: 800 } },
   { device: 'a small phone held upright', viewport: { width: 360, height: 640 } },
+  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 } },
 ];
 
 // The centre of a box's caption text, in viewport pixels.
