@@ -4,14 +4,16 @@
 // What holds, in CSS px: where the window is at scale 1 or more, every check box is at least 44 high and wide.
 // Below, each check box and number box has 24 where the window has room for it, and all the room there is where it
 // has not: the check boxes have 24 down to a scale of 0.39 (W, 56 pixels wide, has only the window's edge beside
-// it); the number boxes, 25 pixels high between the numbers' box and the window's edge 6 pixels below, from 0.78.
-// The buttons, 41 pixels high and 7 apart, have 24 from 0.59, and keep 24 px circles clear of each other to 0.5.
+// it); the number boxes, 25 pixels high with the window's edge 6 pixels below them and the numbers' box above, whose
+// foot below its caption they may take, from 0.68. The buttons, 41 pixels high and 7 apart, have 24 from 0.59, and
+// keep 24 px circles clear of each other to 0.5.
 'use strict';
 
 (() => {
   const kFinger = 44;  // window pixels, each at least a CSS px where the window is at scale 1 or more
   const kLeast = 24;   // CSS px: the least target wherever the layout leaves room for it
   const kSnap = 1;     // CSS px: a scaled target's edges fall on whole device pixels, which may take half of one each
+  const kFoot = 6;     // window pixels of the numbers' box below its caption's text, which the number boxes may take
   const kWidth = 800, kHeight = 479;
   const root = document.documentElement;
 
@@ -72,20 +74,21 @@
     return [Math.min(rooms[0], short - second), second];
   }
 
-  function reach(control, r) {
+  function reach(control, r, front = false) {
     // A label of the control's own, so that the browser ticks or focuses it as from its caption, with no script
     // forwarding clicks.
     const extra = document.createElement('label');
-    extra.className = 'reach';
+    extra.className = front ? 'reach front' : 'reach';
     extra.htmlFor = control.id;
     extra.setAttribute('aria-hidden', 'true');
     Object.assign(extra.style, {left: `${r.left}px`, top: `${r.top}px`, width: `${r.right - r.left}px`,
       height: `${r.bottom - r.top}px`});
     // The picture's presses keep the focus where it is; this one does what a press on a label does.
     extra.addEventListener('mousedown', (e) => e.stopPropagation());
-    // In the picture, so below every control. (Any element after the label among the controls makes Chromium
-    // paint a corner of the numbers' box a shade lighter.) Being earlier in the page, it is a check box's first
-    // label: its caption's label is the one that holds it.
+    // In the picture, so below every control, or raised in front of them by its style where it takes the foot of
+    // one. (Any element after the label among the controls makes Chromium paint a corner of the numbers' box a
+    // shade lighter.) Being earlier in the page, it is a check box's first label: its caption's label is the one
+    // that holds it.
     document.getElementById('scene').append(extra);
     return r;
   }
@@ -105,19 +108,29 @@
     for (const old of stage.querySelectorAll('.reach')) old.remove();
     const controls = [...stage.children].filter((el) => el.matches('button, label, input'));
     const rects = controls.map(rectOf);
-    const reaches = [];
-    controls.forEach((el, i) => {
+    const reaches = [], taken = [];
+    // The number boxes first: what they take of the numbers' box's foot is then in front of it.
+    const order = [...controls.keys()].sort((a, b) => controls[b].matches('input.number') - controls[a].matches('input.number'));
+    for (const i of order) {
+      const el = controls[i];
       const control = el.matches('label.check') ? el.querySelector('input') : el;
       const need = el.matches('label.check') ? needs.check : el.matches('input.number') ? needs.number : 0;
-      if (!need) return;
-      const box = uncovered(rects[i], rects.slice(i + 1));
+      if (!need) continue;
+      const box = uncovered(rects[i], [...rects.slice(i + 1), ...taken]);
       const others = [...rects.filter((_, j) => j !== i), ...reaches];
       for (const [size, sides] of [[box.bottom - box.top, ['above', 'below']], [box.right - box.left, ['left', 'right']]]) {
         if (size >= need) continue;
         const sizes = share(need - size, sides.map((side) => room(box, side, others)));
         sides.forEach((side, k) => { if (sizes[k] > 0) reaches.push(reach(control, strip(box, side, sizes[k]))); });
+        const rest = need - size - sizes[0] - sizes[1];
+        if (sides[0] === 'above' && rest > 0 && el.matches('input.number')) {
+          const foot = strip(box, 'above', Math.min(rest, kFoot));
+          const under = rects.some((o, j) => controls[j].matches('label.check') && o.top <= foot.top && foot.bottom <= o.bottom &&
+            o.left <= foot.left && foot.right <= o.right);
+          if (under) taken.push(reach(control, foot, true));
+        }
       }
-    });
+    }
   }
 
   // The controls are all there once the lesson is shown; the change is seen before any input reaches the page.

@@ -8,8 +8,9 @@ import { CHECKS, stageShot, waitFor } from '../lesson.mjs';
 const NUMBERS = ['Text1_0', 'Text1_1'];
 const BUTTONS = ['Cmdスタート', 'Cmd順次', 'Cmd終了'];
 const LEAST = 24;  // CSS px
-// A number box is 25 window pixels high, with the numbers' box directly above it and the window's edge 6 below.
-const NUMBER_ROOM = 31;
+// A number box is 25 window pixels high, with the window's edge 6 below it and above it the numbers' box, whose foot
+// below its caption (6 pixels) it may take.
+const NUMBER_ROOM = 37;
 // The two start buttons' centres are 48 window pixels apart: their 24 CSS px circles meet below this scale.
 const BUTTONS_SPACED = 0.5;
 
@@ -143,26 +144,37 @@ export const scenarios = [
     },
   })),
   {
-    name: "a click in a number box's reach puts the cursor in it",
+    name: "at scale 0.7 a click in a number box's reaches, below it and at the numbers' box's foot, puts the cursor in it",
     async run({ page, open }) {
-      await page.setViewport({ width: 640, height: 383, dpr: 1 });
+      await page.setViewport({ width: 560, height: 335, dpr: 1 });
       await open();
       for (const id of NUMBERS) {
-        const [x, y] = await page.evaluate((id) => {
-          const r = document.getElementById(id).getBoundingClientRect();
-          return [r.left + r.width / 2, r.bottom + 2];
-        }, id);
-        assert.equal(await page.evaluate((x, y) => document.elementFromPoint(x, y).className, x, y), 'reach',
-          `#${id}: a reach below it`);
-        await page.click(x, y);
-        await waitFor(page, (id) => document.activeElement?.id === id, 5000, `#${id} focused from its reach`, id);
+        for (const [where, at] of [['below it', (r) => r.bottom + 2], ["at the numbers' box's foot", (r) => r.top - 1.5]]) {
+          await page.evaluate(() => document.getElementById('lesson').focus());
+          const [x, y] = await page.evaluate((id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            return [r.left + r.width / 2, r.top, r.bottom];
+          }, id).then(([x, top, bottom]) => [x, at({ top, bottom })]);
+          const hit = await page.evaluate((x, y) => document.elementFromPoint(x, y)?.htmlFor, x, y);
+          assert.equal(hit, id, `#${id}: its reach ${where}`);
+          await page.click(x, y);
+          await waitFor(page, (id) => document.activeElement?.id === id, 5000, `#${id} focused from its reach ${where}`, id);
+        }
       }
+      assert.equal(await page.evaluate(() => document.getElementById('Check1').checked), false, 'the numbers unticked');
     },
   },
-  // At scale 1 the numbers' box has a reach; at 0.8 the number boxes have theirs.
-  ...[{ viewport: { width: 800, height: 479 }, of: CHECKS }, { viewport: { width: 640, height: 383 }, of: NUMBERS }]
-    .map(({ viewport, of }) => ({
+  // At scale 1 the numbers' box has a reach; at 0.9 the number boxes have one below them, at 0.7 one at the
+  // numbers' box's foot too. At a scale like 0.7, Chromium rasterises the scaled stage's row along the boxes' lower
+  // edge a shade apart whenever an element in it is added or removed (the numbers' box's reach alone does it), so
+  // that a comparison there would measure Chromium, not the reaches.
+  ...[
+    { viewport: { width: 800, height: 479 }, of: CHECKS },
+    { viewport: { width: 720, height: 431 }, of: NUMBERS },
+    { viewport: { width: 560, height: 335 }, of: NUMBERS, engines: ['firefox', 'webkit'] },
+  ].map(({ viewport, of, engines }) => ({
     name: `the reaches of ${of.join(', ')} draw nothing in the window at ${viewport.width} x ${viewport.height}`,
+    engines,
     async run({ page, open }) {
       await page.setViewport({ ...viewport, dpr: 1 });
       await open();
