@@ -110,11 +110,12 @@
     const rects = controls.map(rectOf);
     const reaches = [], taken = [];
     // The number boxes first: what they take of the numbers' box's foot is then in front of it.
-    const order = [...controls.keys()].sort((a, b) => controls[b].matches('input.number') - controls[a].matches('input.number'));
+    const number = (i) => controls[i].matches('input.number');
+    const order = [...controls.keys()].sort((a, b) => number(b) - number(a));
     for (const i of order) {
       const el = controls[i];
       const control = el.matches('label.check') ? el.querySelector('input') : el;
-      const need = el.matches('label.check') ? needs.check : el.matches('input.number') ? needs.number : 0;
+      const need = el.matches('label.check') ? needs.check : number(i) ? needs.number : 0;
       if (!need) continue;
       const box = uncovered(rects[i], [...rects.slice(i + 1), ...taken]);
       const others = [...rects.filter((_, j) => j !== i), ...reaches];
@@ -123,11 +124,10 @@
         const sizes = share(need - size, sides.map((side) => room(box, side, others)));
         sides.forEach((side, k) => { if (sizes[k] > 0) reaches.push(reach(control, strip(box, side, sizes[k]))); });
         const rest = need - size - sizes[0] - sizes[1];
-        if (sides[0] === 'above' && rest > 0 && el.matches('input.number')) {
+        if (sides[0] === 'above' && rest > 0 && number(i)) {
           const foot = strip(box, 'above', Math.min(rest, kFoot));
-          const under = rects.some((o, j) => controls[j].matches('label.check') && o.top <= foot.top && foot.bottom <= o.bottom &&
-            o.left <= foot.left && foot.right <= o.right);
-          if (under) taken.push(reach(control, foot, true));
+          const inside = (o) => o.top <= foot.top && foot.bottom <= o.bottom && o.left <= foot.left && foot.right <= o.right;
+          if (rects.some((o, j) => controls[j].matches('label.check') && inside(o))) taken.push(reach(control, foot, true));
         }
       }
     }
