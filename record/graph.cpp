@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "record/panel_texts.h"
 #include "record/ride_record.h"
 
 namespace record {
@@ -32,8 +33,9 @@ Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, Gra
   // The two series of a pair share their full length.
   g.yMax = FullLength(series.empty() ? Quantity::H : series.front());
   g.origin = {kPlot.left, kPlot.bottom};
-  g.xLabel = "x（秒）";
-  g.yLabel = "y（cm）";
+  g.originLabel = TextOf(PanelText::Origin);
+  g.xLabel = TextOf(PanelText::XAxis);
+  g.yLabel = TextOf(PanelText::YAxis);
   for (std::int32_t x = 0; x <= kLastSecond; ++x) {
     const PanelPoint at = PlaceOf(kPlot, g.yMax, x, 0);
     g.grid.push_back({{at.x, kPlot.top}, {at.x, kPlot.bottom}});

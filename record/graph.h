@@ -72,6 +72,7 @@ struct Graph {
   std::vector<Tick> xTicks;  // labelled every 5 s
   std::vector<Tick> yTicks;  // labelled every 100 cm
   std::vector<GridLine> grid;  // every second, every 50 cm
+  std::string originLabel;   // "O"
   std::string xLabel;        // "x（秒）"
   std::string yLabel;        // "y（cm）"
   std::vector<GraphPoint> points;    // one per row and series

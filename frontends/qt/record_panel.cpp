@@ -33,39 +33,50 @@ namespace {
 
 QFont PanelFont(float points) { return LayoutFont({points, false}); }
 
+QString Text(record::PanelText id) { return QString::fromUtf8(record::TextOf(id)); }
+
 }  // namespace
 
 RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
-    : QWidget(parent, Qt::Window), follower_(follower), model_(new RecordTableModel(this)),
-      table_(new QTableView), graph_(new GraphWidget), line_(new QCheckBox(QStringLiteral("直線"))),
-      formula_(new QCheckBox(QStringLiteral("式"))), ratio_(new QCheckBox(QStringLiteral("y ÷ x（比例定数）"))),
-      copy_(new QPushButton(QStringLiteral("表をコピー"))), close_(new QPushButton(QStringLiteral("閉じる"))) {
-  setWindowTitle(QStringLiteral("表とグラフ"));
+    : QWidget(parent, Qt::Window), panel_(follower), model_(new RecordTableModel(this)),
+      table_(new QTableView), graph_(new GraphWidget), copy_(new QPushButton(Text(record::PanelText::Copy))),
+      close_(new QPushButton(Text(record::PanelText::Close))) {
+  setWindowTitle(Text(record::PanelText::Title));
   setFont(PanelFont(10.5f));
   // The lesson keeps the keyboard when the panel opens; closing the panel never ends the program.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_QuitOnClose, false);
 
   table_->setModel(model_);
-  table_->setAccessibleName(QStringLiteral("表"));
+  table_->setAccessibleName(Text(record::PanelText::TableName));
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
 
-  graph_->SetClickHandler([this](record::PanelPoint at) { Predict(at); });
-  auto* hint = new QLabel(QStringLiteral("グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。"));
+  graph_->setAccessibleName(Text(record::PanelText::GraphName));
+  graph_->SetClickHandler([this](record::PanelPoint at) {
+    if (panel_.ClickGraph(at)) Refresh();
+  });
+  auto* hint = new QLabel(Text(record::PanelText::Hint));
   hint->setWordWrap(true);
 
   auto* switches = new QHBoxLayout;
-  for (QCheckBox* box : {line_, formula_, ratio_}) {
+  for (const record::SwitchView& view : panel_.Switches()) {
+    auto* box = new QCheckBox(QString::fromStdString(view.caption));
+    box->setChecked(view.on);
+    switches_.push_back(box);
     switches->addWidget(box);
-    connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(box, &QCheckBox::toggled, this, [this, id = view.id](bool on) {
+      panel_.Set(id, on);
+      Refresh();
+    });
   }
   switches->addStretch();
 
-  auto* save = new QPushButton(QStringLiteral("CSV で保存…"));
-  auto* print = new QPushButton(QStringLiteral("印刷…"));
+  // The dialogs' buttons end in an ellipsis, as a desktop's do.
+  auto* save = new QPushButton(Text(record::PanelText::SaveCsv) + QStringLiteral("…"));
+  auto* print = new QPushButton(Text(record::PanelText::Print) + QStringLiteral("…"));
   connect(copy_, &QPushButton::clicked, this, [this] { CopyTable(); });
   connect(save, &QPushButton::clicked, this, [this] { AskAndSaveCsv(); });
   connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(); });
@@ -91,9 +102,7 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
 
 RecordPanel::~RecordPanel() = default;
 
-record::Table RecordPanel::CurrentTable() const {
-  return record::TableOf(follower_.Record(), follower_.Series(), ratio_->isChecked());
-}
+record::Table RecordPanel::CurrentTable() const { return panel_.CurrentTable(); }
 
 void RecordPanel::Refresh() {
   refreshPending_ = false;
@@ -101,8 +110,7 @@ void RecordPanel::Refresh() {
     table_->resizeColumnsToContents();
     FitTableWidth();
   }
-  graph_->SetGraph(record::GraphOf(follower_.Record(), follower_.Series(),
-                                   {line_->isChecked(), formula_->isChecked()}));
+  graph_->SetGraph(panel_.CurrentGraph());
 }
 
 // Called inside a ride's frame, while the lesson sets its controls: only note it, and draw once the lesson
@@ -139,12 +147,6 @@ void RecordPanel::FitTableWidth() {
   table_->setMinimumWidth(stacked_ ? 0 : std::max(250, columns));
 }
 
-void RecordPanel::Predict(record::PanelPoint at) {
-  if (const std::optional<std::int32_t> cm = record::CentimetresAt(graph_->Graph(), at)) {
-    if (follower_.Record().Predict(*cm)) Refresh();
-  }
-}
-
 void RecordPanel::CopyTable() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(record::TabSeparated(CurrentTable())));
 }
@@ -157,10 +159,10 @@ bool RecordPanel::SaveCsv(const QString& path) const {
 }
 
 void RecordPanel::AskAndSaveCsv() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSV で保存"), QStringLiteral("表とグラフ.csv"),
-                                                    QStringLiteral("CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(this, Text(record::PanelText::SaveCsv),
+                                                    Text(record::PanelText::CsvFileName), QStringLiteral("CSV (*.csv)"));
   if (!path.isEmpty() && !SaveCsv(path)) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("ファイルに保存できませんでした。"));
+    QMessageBox::warning(this, windowTitle(), Text(record::PanelText::CsvFailed));
   }
 }
 
@@ -181,7 +183,7 @@ void RecordPanel::PrintOn(QPrinter& printer) const {
   const qreal mm = printer.resolution() / 25.4;
 
   p.setFont(PanelFont(14.0f));
-  p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("表とグラフ"));
+  p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, Text(record::PanelText::Title));
 
   const record::Table t = CurrentTable();
   p.setFont(PanelFont(8.0f));
@@ -209,9 +211,7 @@ void RecordPanel::PrintOn(QPrinter& printer) const {
   }
   // Below the room a whole ride's 26 rows take, whatever the ride has reached.
   const qreal graphTop = top + headerHeight + rowHeight * 26 + 6 * mm;
-  const record::Graph graph =
-      record::GraphOf(follower_.Record(), follower_.Series(), {line_->isChecked(), formula_->isChecked()});
-  PaintGraph(p, graph, QRectF(0, graphTop, page.width(), page.height() - graphTop));
+  PaintGraph(p, panel_.CurrentGraph(), QRectF(0, graphTop, page.width(), page.height() - graphTop));
 }
 
 }  // namespace binding

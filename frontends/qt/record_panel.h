@@ -5,10 +5,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-#include "record/graph.h"
 #include "record/lesson_follower.h"
-#include "record/table.h"
+#include "record/panel.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -29,12 +29,10 @@ class RecordPanel final : public QWidget {
 
   [[nodiscard]] QTableView& TableView() const { return *table_; }
   [[nodiscard]] GraphWidget& Graph() const { return *graph_; }
-  [[nodiscard]] QCheckBox& LineSwitch() const { return *line_; }
-  [[nodiscard]] QCheckBox& FormulaSwitch() const { return *formula_; }
-  [[nodiscard]] QCheckBox& RatioSwitch() const { return *ratio_; }
+  [[nodiscard]] QCheckBox& SwitchBox(record::Switch id) const { return *switches_[static_cast<std::size_t>(id)]; }
   [[nodiscard]] QPushButton& CopyButton() const { return *copy_; }
   [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
-  [[nodiscard]] const record::LessonFollower& Follower() const { return follower_; }
+  [[nodiscard]] const record::LessonFollower& Follower() const { return panel_.Follower(); }
   // The record or the ticked boxes changed: drawn again once the lesson lets events through.
   void FollowerChanged();
 
@@ -60,16 +58,13 @@ class RecordPanel final : public QWidget {
  private:
   void AskAndSaveCsv();
   void AskAndPrint();
-  void Predict(record::PanelPoint at);
   void FitTableWidth();
 
-  record::LessonFollower& follower_;
+  record::Panel panel_;
   RecordTableModel* model_;
   QTableView* table_;
   GraphWidget* graph_;
-  QCheckBox* line_;
-  QCheckBox* formula_;
-  QCheckBox* ratio_;
+  std::vector<QCheckBox*> switches_;  // in the order of record::Switch
   QPushButton* copy_;
   QPushButton* close_;
   QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall

@@ -122,7 +122,7 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   ClickBox(3);  // -H
   StepwiseRide();  // with the panel closed: it records all the same
   OpenPanel();
-  Panel().RatioSwitch().click();
+  Panel().SwitchBox(record::Switch::Ratio).click();
   QTest::mouseClick(&Panel().CopyButton(), Qt::LeftButton);
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 28);  // header, 26 rows, the empty end
@@ -196,8 +196,8 @@ TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {
   ClickBox(3);
   QApplication::processEvents();
   EXPECT_TRUE(Panel().Graph().Graph().segments.empty());
-  QTest::mouseClick(&Panel().LineSwitch(), Qt::LeftButton);
-  QTest::mouseClick(&Panel().FormulaSwitch(), Qt::LeftButton);
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Line), Qt::LeftButton);
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Formula), Qt::LeftButton);
   ASSERT_EQ(Panel().Graph().Graph().segments.size(), 1u);
   ASSERT_EQ(Panel().Graph().Graph().formulas.size(), 1u);
   EXPECT_EQ(Panel().Graph().Graph().formulas[0].text, "y = −20x + 500");

@@ -1,0 +1,51 @@
+// The panel's switches, its table and graph from the follower's record, and the prediction a click leaves.
+#include "record/panel.h"
+
+#include "record/lesson_follower.h"
+
+namespace record {
+
+namespace {
+
+struct SwitchEntry {
+  Switch id;
+  std::string_view key;
+  PanelText caption;
+};
+
+constexpr SwitchEntry kSwitches[] = {
+    {Switch::Line, "line", PanelText::SwitchLine},
+    {Switch::Formula, "formula", PanelText::SwitchFormula},
+    {Switch::Ratio, "ratio", PanelText::RatioOf},
+};
+
+}  // namespace
+
+std::vector<SwitchView> Panel::Switches() const {
+  std::vector<SwitchView> views;
+  for (const SwitchEntry& s : kSwitches) {
+    views.push_back({s.id, s.key, Filled(s.caption, {"y"}), IsOn(s.id)});
+  }
+  return views;
+}
+
+bool Panel::Set(Switch id, bool on) {
+  if (id >= Switch::Count) return false;
+  on_[static_cast<std::size_t>(id)] = on;
+  return true;
+}
+
+Table Panel::CurrentTable() const {
+  return TableOf(follower_.Record(), follower_.Series(), IsOn(Switch::Ratio));
+}
+
+Graph Panel::CurrentGraph() const {
+  return GraphOf(follower_.Record(), follower_.Series(), {IsOn(Switch::Line), IsOn(Switch::Formula)});
+}
+
+bool Panel::ClickGraph(PanelPoint at) {
+  const std::optional<std::int32_t> cm = CentimetresAt(CurrentGraph(), at);
+  return cm && follower_.Record().Predict(*cm);
+}
+
+}  // namespace record

@@ -1,0 +1,53 @@
+// The 表とグラフ panel's state and rules, for both front ends: the teacher's switches and what they show, the
+// table and the graph of the record as the switches ask, and a click on the graph taken as a prediction. A front
+// end draws what this says and passes the teacher's and pupils' input in.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "record/drawing.h"
+#include "record/graph.h"
+#include "record/panel_texts.h"
+#include "record/table.h"
+
+namespace record {
+
+class LessonFollower;
+
+enum class Switch : std::uint8_t { Line, Formula, Ratio, Count };
+
+struct SwitchView {
+  Switch id;
+  std::string_view key;  // the page's name of it
+  std::string caption;
+  bool on;
+};
+
+class Panel {
+ public:
+  // The follower outlives the panel.
+  explicit Panel(LessonFollower& follower) : follower_(follower) {}
+
+  [[nodiscard]] const LessonFollower& Follower() const { return follower_; }
+
+  // The switches in the order shown, with their captions and states.
+  [[nodiscard]] std::vector<SwitchView> Switches() const;
+  [[nodiscard]] bool IsOn(Switch id) const { return on_[static_cast<std::size_t>(id)]; }
+  // False for a switch the panel does not have.
+  bool Set(Switch id, bool on);
+
+  [[nodiscard]] Table CurrentTable() const;
+  [[nodiscard]] Graph CurrentGraph() const;
+
+  // A click or tap on the graph at this place of the panel's plane: a prediction where it lands on the plot.
+  // Returns whether the panel changed.
+  bool ClickGraph(PanelPoint at);
+
+ private:
+  LessonFollower& follower_;
+  bool on_[static_cast<std::size_t>(Switch::Count)]{};
+};
+
+}  // namespace record
