@@ -9,17 +9,24 @@ namespace {
 constexpr Rgb kCovered{200, 0, 200};
 constexpr Rgb kRemaining{0, 150, 0};
 constexpr Rgb kInk{0, 0, 0};
-constexpr Rgb kGrid{220, 220, 220};
+constexpr Rgb kGrid{225, 225, 225};
+constexpr Rgb kGridMajor{170, 170, 170};
 constexpr Rgb kPrediction{0, 70, 200};
 constexpr Rgb kMoving{255, 140, 0};
 
 constexpr double kLabelPx = 12;
-constexpr double kFormulaPx = 16;
+constexpr double kLegendPx = 13;
 constexpr double kAxisWidth = 1.5;
 constexpr double kTickLength = 4;
-constexpr double kAxisOverrun = 10;  // the axes reach past the plot
+constexpr double kAxisOverrun = 12;  // the axes reach past the plot, to their arrowheads
+constexpr double kArrowLength = 7;
+constexpr double kArrowHalfWidth = 3.5;
+constexpr double kPointRadius = 3.5;
+constexpr double kEndRadius = 4.5;  // the domain's ends, 0 ≦ x ≦ 25 included: filled
 
 Rgb ColourOf(Quantity q) { return IsRemaining(q) ? kRemaining : kCovered; }
+// The first series' points are dots, the second's squares: apart in black and white too.
+ItemKind MarkerOf(std::size_t series) { return series == 0 ? ItemKind::Dot : ItemKind::Square; }
 
 DrawItem Line(Rgb colour, PanelPoint from, PanelPoint to, double width) {
   return {.kind = ItemKind::Line, .colour = colour, .from = from, .to = to, .size = width};
@@ -38,11 +45,22 @@ DrawItem Text(Rgb colour, PanelPoint at, std::string text, double px, Align alig
 
 std::vector<DrawItem> DrawingOf(const Graph& g) {
   std::vector<DrawItem> items;
-  for (const GridLine& line : g.grid) items.push_back(Line(kGrid, line.from, line.to, 1));
+  // The minor lines first, so that the major ones lie over them where they cross.
+  for (const bool major : {false, true}) {
+    for (const GridLine& line : g.grid) {
+      if (line.major == major) items.push_back(Line(major ? kGridMajor : kGrid, line.from, line.to, 1));
+    }
+  }
 
   const PanelPoint o = g.origin;
-  items.push_back(Line(kInk, o, {g.plot.right + kAxisOverrun, o.y}, kAxisWidth));
-  items.push_back(Line(kInk, o, {o.x, g.plot.top - kAxisOverrun}, kAxisWidth));
+  const PanelPoint xEnd{g.plot.right + kAxisOverrun, o.y};
+  const PanelPoint yEnd{o.x, g.plot.top - kAxisOverrun};
+  items.push_back(Line(kInk, o, xEnd, kAxisWidth));
+  items.push_back(Line(kInk, o, yEnd, kAxisWidth));
+  for (const double side : {-1.0, 1.0}) {
+    items.push_back(Line(kInk, xEnd, {xEnd.x - kArrowLength, xEnd.y + side * kArrowHalfWidth}, kAxisWidth));
+    items.push_back(Line(kInk, yEnd, {yEnd.x + side * kArrowHalfWidth, yEnd.y + kArrowLength}, kAxisWidth));
+  }
   // The origin is labelled O once, not 0 on each axis.
   for (const Tick& tick : g.xTicks) {
     items.push_back(Line(kInk, tick.at, {tick.at.x, tick.at.y + kTickLength}, kAxisWidth));
@@ -58,13 +76,17 @@ std::vector<DrawItem> DrawingOf(const Graph& g) {
   }
   items.push_back(Text(kInk, {o.x - 4, o.y + 3}, g.originLabel, kLabelPx, Align::Right, Baseline::Top));
   items.push_back(Text(kInk, {g.plot.right + 20, o.y + 20}, g.xLabel, kLabelPx, Align::Right, Baseline::Top));
-  items.push_back(Text(kInk, {o.x + 6, g.plot.top - 18}, g.yLabel, kLabelPx, Align::Left, Baseline::Middle));
+  items.push_back(Text(kInk, {o.x + 8, g.plot.top - 18}, g.yLabel, kLabelPx, Align::Left, Baseline::Middle));
 
-  for (const Segment& s : g.segments) items.push_back(Line(ColourOf(s.q), s.from, s.to, 2));
-  for (const Caption& c : g.formulas) {
-    items.push_back(Text(ColourOf(c.q), c.at, c.text, kFormulaPx, Align::Left, Baseline::Alphabetic));
+  for (const Segment& s : g.segments) {
+    items.push_back(Line(ColourOf(s.q), s.from, s.to, 2));
+    for (const PanelPoint end : {s.from, s.to}) items.push_back(Mark(ItemKind::Dot, ColourOf(s.q), end, kEndRadius));
   }
-  for (const GraphPoint& p : g.points) items.push_back(Mark(ItemKind::Dot, ColourOf(p.q), p.at, 3.5));
+  for (const Caption& c : g.legend) {
+    items.push_back(Mark(MarkerOf(c.series), ColourOf(c.q), c.at, kPointRadius));
+    items.push_back(Text(ColourOf(c.q), {c.at.x + 10, c.at.y}, c.text, kLegendPx, Align::Left, Baseline::Middle));
+  }
+  for (const GraphPoint& p : g.points) items.push_back(Mark(MarkerOf(p.series), ColourOf(p.q), p.at, kPointRadius));
   if (g.prediction) {
     DrawItem ring = Mark(ItemKind::Ring, kPrediction, g.prediction->at, 2);
     ring.radius = 6.5;
@@ -77,7 +99,7 @@ std::vector<DrawItem> MovingDrawingOf(const Graph& g) {
   std::vector<DrawItem> items;
   for (const MovingPoint& m : g.moving) {
     items.push_back(Mark(ItemKind::Dot, kMoving, m.at, 5));
-    items.push_back(Mark(ItemKind::Dot, ColourOf(m.q), m.at, 2));
+    items.push_back(Mark(MarkerOf(m.series), ColourOf(m.q), m.at, 2));
   }
   return items;
 }

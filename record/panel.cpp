@@ -17,6 +17,8 @@ constexpr SwitchEntry kSwitches[] = {
     {Switch::Line, "line", PanelText::SwitchLine},
     {Switch::Formula, "formula", PanelText::SwitchFormula},
     {Switch::Ratio, "ratio", PanelText::RatioOf},
+    {Switch::Product, "product", PanelText::ProductOf},
+    {Switch::Rate, "rate", PanelText::RateOf},
 };
 
 }  // namespace
@@ -36,7 +38,8 @@ bool Panel::Set(Switch id, bool on) {
 }
 
 Table Panel::CurrentTable() const {
-  return TableOf(follower_.Record(), follower_.Series(), IsOn(Switch::Ratio));
+  return TableOf(follower_.Record(), follower_.Series(),
+                 {IsOn(Switch::Ratio), IsOn(Switch::Product), IsOn(Switch::Rate)});
 }
 
 Graph Panel::CurrentGraph() const {

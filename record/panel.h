@@ -16,7 +16,7 @@ namespace record {
 
 class LessonFollower;
 
-enum class Switch : std::uint8_t { Line, Formula, Ratio, Count };
+enum class Switch : std::uint8_t { Line, Formula, Ratio, Product, Rate, Count };
 
 struct SwitchView {
   Switch id;

@@ -41,6 +41,11 @@ enum class PanelText : std::uint8_t {
   NameMinusH,
   NameL,
   NameMinusL,
+  GraphAxes,    // the text alternative's opening: the axes' ends
+  GraphPoints,  // "{name} {letter} の点"
+  GraphLine,    // the line over its domain
+  GraphFormula, // "式 {}。"
+  GraphPrediction,  // "予想 {}。"
   LengthRun,    // "{} m（{} cm）" each
   LengthRise,
   LengthSlope,

@@ -1,6 +1,7 @@
 // The table's cells and its two text forms.
 #include "record/table.h"
 
+#include "record/panel_texts.h"
 #include "record/ride_record.h"
 
 namespace record {
@@ -49,20 +50,35 @@ std::string RatioText(std::int32_t y, std::int32_t x) {
   return text;
 }
 
-Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, bool ratio) {
+const char* LetterOf(std::size_t series) { return series == 0 ? "y" : "z"; }
+
+std::string RateText(std::int32_t dy, std::int32_t dx) {
+  if (dy == 0) return "0";
+  // U+2212, the textbook's minus, and a plus written out: 変化の割合 is read with its sign.
+  return (dy < 0 ? "−" : "+") + RatioText(dy < 0 ? -dy : dy, dx);
+}
+
+Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches) {
   Table table;
-  table.header.push_back("時間 x（秒）");
-  for (Quantity q : series) {
-    table.header.push_back(std::string(SymbolOf(q)) + " " + NameOf(q) + " y（cm）");
-    if (ratio) table.header.push_back(std::string(SymbolOf(q)) + " y ÷ x");
+  table.header.emplace_back(TextOf(PanelText::TimeHeader));
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const std::string letter = LetterOf(i);
+    table.header.push_back(Filled(PanelText::Column, {NameOf(series[i]), letter}));
+    if (switches.ratio) table.header.push_back(Filled(PanelText::RatioOf, {letter}));
+    if (switches.product) table.header.push_back(Filled(PanelText::ProductOf, {letter}));
+    if (switches.rate) table.header.push_back(Filled(PanelText::RateOf, {letter}));
   }
-  for (std::int32_t x : record.Rows()) {
+  const std::vector<std::int32_t>& xs = record.Rows();
+  for (std::size_t r = 0; r < xs.size(); ++r) {
+    const std::int32_t x = xs[r];
     std::vector<std::string>& row = table.rows.emplace_back();
     row.push_back(std::to_string(x));
     for (Quantity q : series) {
       const std::int32_t y = Centimetres(q, x);
       row.push_back(std::to_string(y));
-      if (ratio) row.push_back(RatioText(y, x));
+      if (switches.ratio) row.push_back(RatioText(y, x));
+      if (switches.product) row.push_back(std::to_string(x * y));
+      if (switches.rate) row.push_back(r == 0 ? "" : RateText(y - Centimetres(q, xs[r - 1]), x - xs[r - 1]));
     }
   }
   return table;

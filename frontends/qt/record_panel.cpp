@@ -60,6 +60,8 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   });
   auto* hint = new QLabel(Text(record::PanelText::Hint));
   hint->setWordWrap(true);
+  auto* lengths = new QLabel(QString::fromStdString(record::LengthsText()));
+  lengths->setWordWrap(true);
 
   auto* switches = new QHBoxLayout;
   for (const record::SwitchView& view : panel_.Switches()) {
@@ -89,6 +91,7 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   auto* graphColumn = new QVBoxLayout;
   graphColumn->addWidget(graph_, 1);
   graphColumn->addWidget(hint);
+  graphColumn->addWidget(lengths);
   middle_ = new QBoxLayout(QBoxLayout::LeftToRight);
   middle_->addWidget(table_, 1);
   middle_->addLayout(graphColumn, 2);

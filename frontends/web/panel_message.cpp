@@ -3,6 +3,7 @@
 
 #include "frontends/web/json_writer.h"
 #include "record/panel_texts.h"
+#include "record/quantities.h"
 
 namespace binding {
 
@@ -78,6 +79,7 @@ std::string TextsMessage() {
     const auto id = static_cast<record::PanelText>(i);
     json.Key(record::KeyOf(id)).String(record::TextOf(id));
   }
+  json.Key("lengths").String(record::LengthsText());
   json.EndObject().EndObject();
   return json.Text();
 }

@@ -11,7 +11,7 @@
 
 namespace binding {
 
-// Every text of the panel by its name: {"texts":{"title":"表とグラフ",...}}, sent once.
+// Every text of the panel by its name, and the escalator's lengths: {"texts":{"title":"表とグラフ",...}}, sent once.
 [[nodiscard]] std::string TextsMessage();
 // The graph as drawn, all but the moving point: {"items":[...],"text":"..."}.
 [[nodiscard]] std::string GraphMessage(const record::Graph& graph);

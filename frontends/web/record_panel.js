@@ -72,11 +72,13 @@ const RecordPanel = (() => {
   for (const c of [canvas, movingLayer]) c.getContext('2d', {willReadFrequently: true});
   const hint = make('p', {id: 'record-hint'});
   say(hint, 'hint');
+  const lengths = make('p', {id: 'record-lengths'});
+  say(lengths, 'lengths');
   const graphText = make('div', {id: 'record-graph-text', className: 'visually-hidden'});
   panel.append(
     switchBar,
     make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, closeButton, status),
-    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, hint), graphText);
+    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, hint, lengths), graphText);
 
   let open = false;
   let layout = SIDE;

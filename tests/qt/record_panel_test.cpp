@@ -91,7 +91,7 @@ TEST_F(RecordPanelTest, StepwiseRideFillsTheTableAndTheGraphStopByStop) {
   QApplication::processEvents();
   EXPECT_EQ(Cell(0, 1), QStringLiteral("500"));
   EXPECT_EQ(Cell(25, 1), QStringLiteral("0"));
-  EXPECT_EQ(Model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("-H 残りの高さ y（cm）"));
+  EXPECT_EQ(Model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("残りの高さ y（cm）"));
 }
 
 TEST_F(RecordPanelTest, ContinuousRideAddsRowsAsItGoesWithAMovingPoint) {
@@ -126,7 +126,7 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   QTest::mouseClick(&Panel().CopyButton(), Qt::LeftButton);
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 28);  // header, 26 rows, the empty end
-  EXPECT_EQ(lines[0], QStringLiteral("時間 x（秒）\t-H 残りの高さ y（cm）\t-H y ÷ x"));
+  EXPECT_EQ(lines[0], QStringLiteral("時間 x（秒）\t残りの高さ y（cm）\ty ÷ x の値"));
   EXPECT_EQ(lines[1], QStringLiteral("0\t500\t"));
   EXPECT_EQ(lines[5], QStringLiteral("4\t420\t105"));
   EXPECT_EQ(lines[26], QStringLiteral("25\t0\t0"));
@@ -138,7 +138,7 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray csv = file.readAll();
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
-  EXPECT_TRUE(csv.contains(QStringLiteral("時間 x（秒）,-H 残りの高さ y（cm）,-H y ÷ x\r\n0,500,\r\n1,480,480\r\n").toUtf8()));
+  EXPECT_TRUE(csv.contains(QStringLiteral("時間 x（秒）,残りの高さ y（cm）,y ÷ x の値\r\n0,500,\r\n1,480,480\r\n").toUtf8()));
   EXPECT_TRUE(csv.endsWith("25,0,0\r\n"));
   EXPECT_FALSE(Panel().SaveCsv(dir.filePath(QStringLiteral("no/such/folder.csv"))));
 }
@@ -199,8 +199,8 @@ TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {
   QTest::mouseClick(&Panel().SwitchBox(record::Switch::Line), Qt::LeftButton);
   QTest::mouseClick(&Panel().SwitchBox(record::Switch::Formula), Qt::LeftButton);
   ASSERT_EQ(Panel().Graph().Graph().segments.size(), 1u);
-  ASSERT_EQ(Panel().Graph().Graph().formulas.size(), 1u);
-  EXPECT_EQ(Panel().Graph().Graph().formulas[0].text, "y = −20x + 500");
+  ASSERT_EQ(Panel().Graph().Graph().legend.size(), 1u);
+  EXPECT_EQ(Panel().Graph().Graph().legend[0].text, "y = −20x + 500（0 ≦ x ≦ 25）");
 }
 
 // Full screen, the panel takes its share of the screen and the lesson fits in the rest; F2 gives it all back.

@@ -92,7 +92,7 @@ TEST(PanelMessage, CarriesTheTableAndTheGraphOnlyWhenGiven) {
 // Each kind of item carries the fields its drawing needs, by name.
 TEST(PanelMessage, TheMovingPointAsNamedItems) {
   record::Graph now{};
-  now.moving.push_back({record::Quantity::MinusH, {100.5, 150}});
+  now.moving.push_back({record::Quantity::MinusH, 0, {100.5, 150}});
   EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, now, {}),
             "{\"moving\":[{\"kind\":\"dot\",\"colour\":\"#ff8c00\",\"x\":100.50,\"y\":150.00,\"size\":5.00},"
             "{\"kind\":\"dot\",\"colour\":\"#009600\",\"x\":100.50,\"y\":150.00,\"size\":2.00}],\"switches\":[]}");
@@ -105,7 +105,7 @@ TEST(PanelMessage, LinesAndTextsWithTheirOwnFields) {
   g.originLabel = "O";
   const std::string message = binding::GraphMessage(g);
   EXPECT_NE(message.find("{\"kind\":\"line\",\"colour\":\"#000000\",\"x\":64.00,\"y\":340.00,\"size\":1.50,"
-                         "\"x2\":466.00,\"y2\":340.00}"),
+                         "\"x2\":468.00,\"y2\":340.00}"),
             std::string::npos)
       << message;
   EXPECT_NE(message.find("\"text\":\"O\",\"align\":\"right\",\"baseline\":\"top\"}"), std::string::npos) << message;
@@ -113,6 +113,7 @@ TEST(PanelMessage, LinesAndTextsWithTheirOwnFields) {
 
 TEST(PanelMessage, EveryTextByItsName) {
   const std::string message = binding::TextsMessage();
+  EXPECT_NE(message.find("\"lengths\":\"水平の長さ 11 m（1100 cm）"), std::string::npos) << message;
   for (std::size_t i = 0; i < static_cast<std::size_t>(record::PanelText::Count); ++i) {
     const auto id = static_cast<record::PanelText>(i);
     binding::JsonWriter pair;

@@ -10,14 +10,16 @@ import { repacked } from '../packed.mjs';
 import { decodePng, crop } from '../driver/picture.mjs';
 import { TAB_ORDER } from '../geometry.mjs';
 
-// The graph's plot in the core's panel units (record/graph.cpp): x 0..25 s across, y 0..yMax cm up.
+// The graph's plot in the core's panel units (record/graph.cpp): x 0..30 s across, y 0..yMax cm up, where the
+// height's axis ends at 600 cm (30 squares of 20 cm).
 const PLOT = { left: 64, top: 28, right: 456, bottom: 340 };
 const PANEL = { width: 480, height: 380 };
-const placeOf = (x, y, yMax) => [PLOT.left + ((PLOT.right - PLOT.left) * x) / 25,
+const H_TOP = 600;
+const placeOf = (x, y, yMax) => [PLOT.left + ((PLOT.right - PLOT.left) * x) / 30,
   PLOT.bottom - ((PLOT.bottom - PLOT.top) * y) / yMax];
 
 const HEADER_X = '時間 x（秒）';
-const HEADER = { H: 'H 上がった高さ y（cm）', '-H': '-H 残りの高さ y（cm）' };
+const HEADER = { H: '上がった高さ y（cm）', '-H': '残りの高さ y（cm）' };
 
 // A viewport in which the window and the panel beside it fit at scale 1.
 const WIDE = { width: 1400, height: 560 };
@@ -158,7 +160,7 @@ export const scenarios = [
       });
       assert.equal(graph.role, 'img');
       assert.equal(graph.name, 'グラフ');
-      assert.match(graph.text, /0 から 500/, 'the text alternative names the axes');
+      assert.match(graph.text, /0 から 30、縦軸 y（cm）0 から 600/, 'the text alternative names the axes');
       assert.match(graph.text, /\(0, 0\)/, 'the text alternative lists the rest point');
       assert.equal(graph.pressed, 'true');
       assert.equal(graph.focus, 'Cmdスタート', 'the lesson keeps its first focus');
@@ -176,20 +178,20 @@ export const scenarios = [
       let ring, radius;
       const ringShown = (image) => [0, 90, 180, 270].map((a) => pixel(image,
         ring[0] + radius * Math.cos((a * Math.PI) / 180), ring[1] + radius * Math.sin((a * Math.PI) / 180))).filter(isBlue).length >= 3;
-      const realAt = async () => toPage(await canvasRect(page), placeOf(predicted.x, 20 * predicted.x, 500));
+      const realAt = async () => toPage(await canvasRect(page), placeOf(predicted.x, 20 * predicted.x, H_TOP));
       await stepwiseRide(page, (n) => 20 * n, {
         predictAt: predicted.x,
         async onPredicted() {
           const rect = await canvasRect(page);
           // A click on whole pixels: the core takes the next second and the nearest whole centimetre.
-          const click = toPage(rect, placeOf(predicted.x, predicted.y, 500)).map(Math.round);
+          const click = toPage(rect, placeOf(predicted.x, predicted.y, H_TOP)).map(Math.round);
           radius = (6.5 * rect.width) / PANEL.width;
           await page.click(click[0], click[1]);
           const text = await waitFor(page, () => document.getElementById('record-graph-text').textContent.match(/予想 \((\d+), (\d+)\)/),
             5000, 'the prediction in the text alternative');
           assert.equal(Number(text[1]), predicted.x, 'the prediction is at the next second');
           assert.ok(Math.abs(Number(text[2]) - predicted.y) <= 1, `the prediction ${text[2]} cm is not where clicked`);
-          ring = toPage(rect, placeOf(predicted.x, Number(text[2]), 500));
+          ring = toPage(rect, placeOf(predicted.x, Number(text[2]), H_TOP));
           assert.ok(Math.hypot(ring[0] - click[0], ring[1] - click[1]) <= 1, 'the hollow point is not where clicked');
           const image = await screenshot(page);
           assert.ok(ringShown(image), 'no blue ring around the click');
@@ -208,7 +210,7 @@ export const scenarios = [
       });
       const rect = await canvasRect(page);
       const image = await screenshot(page);
-      const real = toPage(rect, placeOf(predicted.x, 20 * predicted.x, 500));
+      const real = toPage(rect, placeOf(predicted.x, 20 * predicted.x, H_TOP));
       assert.ok(isMagenta(pixel(image, real[0], real[1])), `no real point at (6, 120): ${pixel(image, real[0], real[1])}`);
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /\(6, 120\)/);
@@ -237,6 +239,15 @@ export const scenarios = [
       await tick(page, 'record-ratio');
       await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
       keep('stepwise-minus-h', await boxShot(page));
+      // x × y answers 「減るから反比例？」, and the change a second is the same −20 in every row.
+      for (const id of ['record-product', 'record-rate']) await tick(page, id);
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 5, 5000, 'five columns');
+      const t = await readTable(page);
+      assert.deepEqual(t.header, [HEADER_X, HEADER['-H'], 'y ÷ x の値', 'x × y の値', 'y の変化の割合']);
+      assert.deepEqual(t.rows[4], ['4', '420', '105', '1680', '−20']);
+      assert.ok(t.rows.slice(1).every((r) => r[4] === '−20'), 'the change a second is −20 in every row');
+      const lengths = await page.evaluate(() => document.getElementById('record-lengths').textContent);
+      assert.equal(lengths, '水平の長さ 11 m（1100 cm）　高さ 5 m（500 cm）　斜面の長さ 12 m（1200 cm）');
     },
   },
   {
@@ -281,7 +292,7 @@ export const scenarios = [
       await waitFor(page, rowCount, 5000, 'row 2', 3);
       await tick(page, 'record-ratio');
       await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
-      const cells = [[HEADER_X, HEADER.H, 'H y ÷ x'], ['0', '0', ''], ['1', '20', '20'], ['2', '40', '20']];
+      const cells = [[HEADER_X, HEADER.H, 'y ÷ x の値'], ['0', '0', ''], ['1', '20', '20'], ['2', '40', '20']];
       assert.deepEqual((await readTable(page)).rows, cells.slice(1));
 
       await page.evaluate(() => {
