@@ -22,7 +22,8 @@ constexpr double kAxisOverrun = 12;  // the axes reach past the plot, to their a
 constexpr double kArrowLength = 7;
 constexpr double kArrowHalfWidth = 3.5;
 constexpr double kPointRadius = 3.5;
-constexpr double kEndRadius = 4.5;  // the domain's ends, 0 ≦ x ≦ 25 included: filled
+constexpr double kEndRadius = 4.5;
+constexpr double kRingRadius = 6.5;  // a prediction: hollow, round a point's place  // the domain's ends, 0 ≦ x ≦ 25 included: filled
 
 Rgb ColourOf(Quantity q) { return IsRemaining(q) ? kRemaining : kCovered; }
 // The first series' points are dots, the second's squares: apart in black and white too.
@@ -87,10 +88,12 @@ std::vector<DrawItem> DrawingOf(const Graph& g) {
     items.push_back(Text(ColourOf(c.q), {c.at.x + 10, c.at.y}, c.text, kLegendPx, Align::Left, Baseline::Middle));
   }
   for (const GraphPoint& p : g.points) items.push_back(Mark(MarkerOf(p.series), ColourOf(p.q), p.at, kPointRadius));
-  if (g.prediction) {
-    DrawItem ring = Mark(ItemKind::Ring, kPrediction, g.prediction->at, 2);
-    ring.radius = 6.5;
+  for (const PredictionMark& p : g.predictions) {
+    DrawItem ring = Mark(ItemKind::Ring, kPrediction, p.at, 2);
+    ring.radius = kRingRadius;
     items.push_back(ring);
+    items.push_back(Text(kPrediction, {p.at.x + kRingRadius + 1, p.at.y - kRingRadius}, NumberText(p.prediction.number),
+                         kLabelPx, Align::Left, Baseline::Middle));
   }
   return items;
 }

@@ -20,6 +20,7 @@ constexpr std::int32_t kLabelEvery = 5;  // seconds, squares
 constexpr double kLegendLeft = 14;
 constexpr double kLegendFirst = 12;
 constexpr double kLegendLeading = 20;
+constexpr long kClickCentimetres = 10;
 
 std::string PointText(std::int32_t x, std::int32_t y) {
   return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -37,7 +38,8 @@ PanelPoint PlaceOf(const PanelRect& plot, std::int32_t yMax, double x, double y)
   return {plot.left + plot.Width() * x / kLastAxisSecond, plot.bottom - plot.Height() * y / yMax};
 }
 
-Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches) {
+Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches,
+              const std::vector<Prediction>& predictions) {
   Graph g;
   g.plot = kPlot;
   // The two series of a pair share their full length, and so their squares.
@@ -77,9 +79,7 @@ Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, Gra
     g.legend.push_back({q, i, {kPlot.left + kLegendLeft, kPlot.top + kLegendFirst + kLegendLeading * static_cast<double>(i)},
                         LegendText(q, LetterOf(i), switches.formula)});
   }
-  if (const std::optional<Prediction>& p = record.PredictionShown()) {
-    g.prediction = GraphPoint{first, 0, p->x, p->y, PlaceOf(kPlot, g.yMax, p->x, p->y)};
-  }
+  for (const Prediction& p : predictions) g.predictions.push_back({p, PlaceOf(kPlot, g.yMax, p.tenths / 10.0, p.y)});
 
   std::string text = Filled(PanelText::GraphAxes, {std::to_string(kLastAxisSecond), letters, std::to_string(g.yMax)});
   for (std::size_t i = 0; i < series.size(); ++i) {
@@ -94,21 +94,31 @@ Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, Gra
     if (switches.line) text += TextOf(PanelText::GraphLine);
     if (switches.formula) text += Filled(PanelText::GraphFormula, {LegendText(series[i], LetterOf(i), true)});
   }
-  if (g.prediction) text += Filled(PanelText::GraphPrediction, {PointText(g.prediction->x, g.prediction->y)});
+  if (!predictions.empty()) {
+    std::string list;
+    for (const Prediction& p : predictions) {
+      if (!list.empty()) list += "、";
+      list += NumberText(p.number) + " (" + TenthsText(p.tenths) + ", " + std::to_string(p.y) + ")";
+    }
+    text += Filled(PanelText::GraphPrediction, {list});
+  }
   g.text = std::move(text);
   return g;
 }
 
-std::optional<std::int32_t> CentimetresAt(const Graph& graph, PanelPoint at) {
+std::optional<GraphValue> ValueAt(const Graph& graph, PanelPoint at) {
   // Half a second of slack around the plot, so that a tap on the axis still counts.
   const double slack = graph.plot.Width() / kLastAxisSecond / 2;
   if (at.x < graph.plot.left - slack || at.x > graph.plot.right + slack || at.y < graph.plot.top - slack ||
       at.y > graph.plot.bottom + slack) {
     return std::nullopt;
   }
+  const double x = (at.x - graph.plot.left) / graph.plot.Width() * kLastAxisSecond;
   const double y = (graph.plot.bottom - at.y) / graph.plot.Height() * graph.yMax;
-  const long whole = std::lround(y);
-  return static_cast<std::int32_t>(std::clamp<long>(whole, 0, graph.yMax));
+  const auto second = static_cast<std::int32_t>(std::clamp<long>(std::lround(x), 0, kLastAxisSecond));
+  // To 10 cm: finer than a finger or a mouse places it, and a prediction a pupil would say aloud.
+  const long tens = std::lround(y / kClickCentimetres) * kClickCentimetres;
+  return GraphValue{10 * second, static_cast<std::int32_t>(std::clamp<long>(tens, 0, graph.yMax))};
 }
 
 }  // namespace record

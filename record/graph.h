@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "record/prediction.h"
 #include "record/quantities.h"
 
 namespace record {
@@ -67,6 +68,12 @@ struct Caption {
   std::string text;
 };
 
+// A prediction as drawn: a hollow point with its number beside it.
+struct PredictionMark {
+  Prediction prediction;
+  PanelPoint at;
+};
+
 struct GraphSwitches {
   bool line = false;     // 直線
   bool formula = false;  // 式
@@ -90,16 +97,22 @@ struct Graph {
   std::vector<MovingPoint> moving;   // during a continuous ride only
   std::vector<Segment> segments;     // with 直線
   std::vector<Caption> legend;       // a line per series, with its formula where 式 is on
-  std::optional<GraphPoint> prediction;  // hollow, at the next whole second
+  std::vector<PredictionMark> predictions;  // hollow, numbered, of the first series
   std::string text;  // the graph's text alternative: what it shows and every point
 };
 
 // The place of (x s, y cm) on a plot of 0..30 by 0..yMax.
 [[nodiscard]] PanelPoint PlaceOf(const PanelRect& plot, std::int32_t yMax, double x, double y);
 
-[[nodiscard]] Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches);
+[[nodiscard]] Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches,
+                            const std::vector<Prediction>& predictions = {});
 
-// The y a click or tap at this place stands for, whole centimetres within 0..yMax; none outside the plot.
-[[nodiscard]] std::optional<std::int32_t> CentimetresAt(const Graph& graph, PanelPoint at);
+// The point a click or tap at this place stands for: x to the nearest whole second within 0..30 (as tenths), y to
+// the nearest 10 cm within 0..yMax; none outside the plot.
+struct GraphValue {
+  std::int32_t tenths, y;
+  bool operator==(const GraphValue&) const = default;
+};
+[[nodiscard]] std::optional<GraphValue> ValueAt(const Graph& graph, PanelPoint at);
 
 }  // namespace record

@@ -39,16 +39,30 @@ bool Panel::Set(Switch id, bool on) {
 
 Table Panel::CurrentTable() const {
   return TableOf(follower_.Record(), follower_.Series(),
-                 {IsOn(Switch::Ratio), IsOn(Switch::Product), IsOn(Switch::Rate)});
+                 {IsOn(Switch::Ratio), IsOn(Switch::Product), IsOn(Switch::Rate)}, predictions_);
 }
 
 Graph Panel::CurrentGraph() const {
-  return GraphOf(follower_.Record(), follower_.Series(), {IsOn(Switch::Line), IsOn(Switch::Formula)});
+  return GraphOf(follower_.Record(), follower_.Series(), {IsOn(Switch::Line), IsOn(Switch::Formula)}, predictions_);
+}
+
+bool Panel::Predict(std::int32_t tenths, std::int32_t y) {
+  if (tenths < 0 || tenths > 10 * kLastAxisSecond || y < 0 || y > CurrentGraph().yMax) return false;
+  if (predictions_.size() >= static_cast<std::size_t>(kMostPredictions)) return false;
+  const std::int32_t number = predictions_.empty() ? 1 : predictions_.back().number + 1;
+  predictions_.push_back({number, tenths, y});
+  return true;
 }
 
 bool Panel::ClickGraph(PanelPoint at) {
-  const std::optional<std::int32_t> cm = CentimetresAt(CurrentGraph(), at);
-  return cm && follower_.Record().Predict(*cm);
+  const std::optional<GraphValue> value = ValueAt(CurrentGraph(), at);
+  return value && Predict(value->tenths, value->y);
+}
+
+bool Panel::ClearPredictions() {
+  if (predictions_.empty()) return false;
+  predictions_.clear();
+  return true;
 }
 
 }  // namespace record

@@ -1,6 +1,6 @@
 // The 表とグラフ panel's state and rules, for both front ends: the teacher's switches and what they show, the
-// table and the graph of the record as the switches ask, and a click on the graph taken as a prediction. A front
-// end draws what this says and passes the teacher's and pupils' input in.
+// pupils' predictions, the table and the graph of the record as the switches ask. A front end draws what this
+// says and passes the teacher's and pupils' input in.
 #pragma once
 
 #include <cstdint>
@@ -41,13 +41,20 @@ class Panel {
   [[nodiscard]] Table CurrentTable() const;
   [[nodiscard]] Graph CurrentGraph() const;
 
-  // A click or tap on the graph at this place of the panel's plane: a prediction where it lands on the plot.
-  // Returns whether the panel changed.
+  // A prediction of y at x, in tenths of a second (0 to 30 s) and cm (0 to the graph's top), numbered next;
+  // false where it lies off the graph or the panel holds its most already.
+  bool Predict(std::int32_t tenths, std::int32_t y);
+  // A click or tap on the graph at this place of the panel's plane: a prediction at the nearest whole second and
+  // 10 cm where it lands on the plot.
   bool ClickGraph(PanelPoint at);
+  // The teacher's: every prediction gone, numbering from ① again. False where there was none.
+  bool ClearPredictions();
+  [[nodiscard]] const std::vector<Prediction>& Predictions() const { return predictions_; }
 
  private:
   LessonFollower& follower_;
   bool on_[static_cast<std::size_t>(Switch::Count)]{};
+  std::vector<Prediction> predictions_;
 };
 
 }  // namespace record

@@ -33,6 +33,11 @@ enum class PanelText : std::uint8_t {
   RatioOf,      // "{} ÷ x の値"
   ProductOf,    // "x × {} の値"
   RateOf,       // "{} の変化の割合"
+  PredictionOf, // "{} の予想"
+  PredictX,
+  PredictY,
+  PredictAdd,
+  PredictClear,
   Domain,       // "（0 ≦ x ≦ {}）"
   Constant,     // "比例定数 {}"
   NameW,

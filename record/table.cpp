@@ -1,6 +1,10 @@
 // The table's cells and its two text forms.
 #include "record/table.h"
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 #include "record/panel_texts.h"
 #include "record/ride_record.h"
 
@@ -58,28 +62,50 @@ std::string RateText(std::int32_t dy, std::int32_t dx) {
   return (dy < 0 ? "−" : "+") + RatioText(dy < 0 ? -dy : dy, dx);
 }
 
-Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches) {
+Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches,
+              const std::vector<Prediction>& predictions) {
   Table table;
   table.header.emplace_back(TextOf(PanelText::TimeHeader));
   for (std::size_t i = 0; i < series.size(); ++i) {
     const std::string letter = LetterOf(i);
     table.header.push_back(Filled(PanelText::Column, {NameOf(series[i]), letter}));
+    if (i == 0 && !predictions.empty()) table.header.push_back(Filled(PanelText::PredictionOf, {letter}));
     if (switches.ratio) table.header.push_back(Filled(PanelText::RatioOf, {letter}));
     if (switches.product) table.header.push_back(Filled(PanelText::ProductOf, {letter}));
     if (switches.rate) table.header.push_back(Filled(PanelText::RateOf, {letter}));
   }
-  const std::vector<std::int32_t>& xs = record.Rows();
-  for (std::size_t r = 0; r < xs.size(); ++r) {
-    const std::int32_t x = xs[r];
+  // Tenths of a second: the recorded whole seconds and the predictions' times.
+  std::set<std::int32_t> times;
+  for (std::int32_t x : record.Rows()) times.insert(10 * x);
+  for (const Prediction& p : predictions) times.insert(p.tenths);
+  const std::vector<std::int32_t>& recorded = record.Rows();
+  std::optional<std::int32_t> previous;  // the recorded second of the row before
+  for (std::int32_t tenths : times) {
     std::vector<std::string>& row = table.rows.emplace_back();
-    row.push_back(std::to_string(x));
-    for (Quantity q : series) {
+    row.push_back(TenthsText(tenths));
+    const std::int32_t x = tenths / 10;
+    const bool isRecorded =
+        tenths % 10 == 0 && std::find(recorded.begin(), recorded.end(), x) != recorded.end();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+      const Quantity q = series[i];
       const std::int32_t y = Centimetres(q, x);
-      row.push_back(std::to_string(y));
-      if (switches.ratio) row.push_back(RatioText(y, x));
-      if (switches.product) row.push_back(std::to_string(x * y));
-      if (switches.rate) row.push_back(r == 0 ? "" : RateText(y - Centimetres(q, xs[r - 1]), x - xs[r - 1]));
+      row.push_back(isRecorded ? std::to_string(y) : "");
+      if (i == 0 && !predictions.empty()) {
+        std::string guesses;
+        for (const Prediction& p : predictions) {
+          if (p.tenths != tenths) continue;
+          if (!guesses.empty()) guesses += "　";
+          guesses += NumberText(p.number) + std::to_string(p.y);
+        }
+        row.push_back(guesses);
+      }
+      if (switches.ratio) row.push_back(isRecorded ? RatioText(y, x) : "");
+      if (switches.product) row.push_back(isRecorded ? std::to_string(x * y) : "");
+      if (switches.rate) {
+        row.push_back(isRecorded && previous ? RateText(y - Centimetres(q, *previous), x - *previous) : "");
+      }
     }
+    if (isRecorded) previous = x;
   }
   return table;
 }

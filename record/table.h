@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "record/prediction.h"
 #include "record/quantities.h"
 
 namespace record {
@@ -34,8 +35,10 @@ struct TableSwitches {
 // The change of y per second from the row before, signed as the textbook writes it: "+20", "−20", "0".
 [[nodiscard]] std::string RateText(std::int32_t dy, std::int32_t dx);
 
-// One row per recorded second; per series a y column, and the switches' columns after each.
-[[nodiscard]] Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches);
+// One row per recorded second, and one per predicted x the ride has not recorded, in the order of x; per series a
+// y column and the switches' columns after each; with predictions, a 予想 column after the first series' values.
+[[nodiscard]] Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches,
+                            const std::vector<Prediction>& predictions = {});
 
 // Cells between tabs, rows ending in "\n": pastes into a spreadsheet as cells.
 [[nodiscard]] std::string TabSeparated(const Table& table);

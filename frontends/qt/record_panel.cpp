@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontends/qt/graph_painter.h"
 #include "frontends/qt/graph_widget.h"
@@ -40,7 +43,9 @@ QString Text(record::PanelText id) { return QString::fromUtf8(record::TextOf(id)
 RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
     : QWidget(parent, Qt::Window), panel_(follower), model_(new RecordTableModel(this)),
       table_(new QTableView), graph_(new GraphWidget), copy_(new QPushButton(Text(record::PanelText::Copy))),
-      close_(new QPushButton(Text(record::PanelText::Close))) {
+      close_(new QPushButton(Text(record::PanelText::Close))), predictX_(new QLineEdit), predictY_(new QLineEdit),
+      predictAdd_(new QPushButton(Text(record::PanelText::PredictAdd))),
+      predictClear_(new QPushButton(Text(record::PanelText::PredictClear))) {
   setWindowTitle(Text(record::PanelText::Title));
   setFont(PanelFont(10.5f));
   // The lesson keeps the keyboard when the panel opens; closing the panel never ends the program.
@@ -88,8 +93,29 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   buttons->addStretch();
   buttons->addWidget(close_);
 
+  // The keyboard's way to a prediction: x and y typed, Enter in either or the button places it.
+  auto* predictions = new QHBoxLayout;
+  for (auto [field, caption] : {std::pair{predictX_, record::PanelText::PredictX},
+                                std::pair{predictY_, record::PanelText::PredictY}}) {
+    auto* label = new QLabel(Text(caption));
+    label->setBuddy(field);
+    field->setAccessibleName(Text(caption));
+    field->setMaximumWidth(80);
+    connect(field, &QLineEdit::returnPressed, this, [this] { PredictFromFields(); });
+    predictions->addWidget(label);
+    predictions->addWidget(field);
+  }
+  connect(predictAdd_, &QPushButton::clicked, this, [this] { PredictFromFields(); });
+  connect(predictClear_, &QPushButton::clicked, this, [this] {
+    if (panel_.ClearPredictions()) Refresh();
+  });
+  predictions->addWidget(predictAdd_);
+  predictions->addWidget(predictClear_);
+  predictions->addStretch();
+
   auto* graphColumn = new QVBoxLayout;
   graphColumn->addWidget(graph_, 1);
+  graphColumn->addLayout(predictions);
   graphColumn->addWidget(hint);
   graphColumn->addWidget(lengths);
   middle_ = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -114,6 +140,19 @@ void RecordPanel::Refresh() {
     FitTableWidth();
   }
   graph_->SetGraph(panel_.CurrentGraph());
+}
+
+// The fields as numbers: x to a tenth of a second, y in whole centimetres; the core decides what it takes.
+void RecordPanel::PredictFromFields() {
+  bool xRead = false, yRead = false;
+  const double x = QLocale::c().toDouble(predictX_->text().trimmed(), &xRead);
+  const int y = predictY_->text().trimmed().toInt(&yRead);
+  if (!xRead || !yRead || !std::isfinite(x) || std::abs(x) > 1e6) return;
+  if (panel_.Predict(static_cast<std::int32_t>(std::lround(x * 10)), y)) {
+    predictX_->clear();
+    predictY_->clear();
+    Refresh();
+  }
 }
 
 // Called inside a ride's frame, while the lesson sets its controls: only note it, and draw once the lesson

@@ -12,6 +12,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QTableView;
@@ -32,7 +33,11 @@ class RecordPanel final : public QWidget {
   [[nodiscard]] QCheckBox& SwitchBox(record::Switch id) const { return *switches_[static_cast<std::size_t>(id)]; }
   [[nodiscard]] QPushButton& CopyButton() const { return *copy_; }
   [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
-  [[nodiscard]] const record::LessonFollower& Follower() const { return panel_.Follower(); }
+  [[nodiscard]] QLineEdit& PredictXField() const { return *predictX_; }
+  [[nodiscard]] QLineEdit& PredictYField() const { return *predictY_; }
+  [[nodiscard]] QPushButton& PredictButton() const { return *predictAdd_; }
+  [[nodiscard]] QPushButton& ClearPredictionsButton() const { return *predictClear_; }
+  [[nodiscard]] const record::Panel& Model() const { return panel_; }
   // The record or the ticked boxes changed: drawn again once the lesson lets events through.
   void FollowerChanged();
 
@@ -59,6 +64,7 @@ class RecordPanel final : public QWidget {
   void AskAndSaveCsv();
   void AskAndPrint();
   void FitTableWidth();
+  void PredictFromFields();
 
   record::Panel panel_;
   RecordTableModel* model_;
@@ -67,6 +73,10 @@ class RecordPanel final : public QWidget {
   std::vector<QCheckBox*> switches_;  // in the order of record::Switch
   QPushButton* copy_;
   QPushButton* close_;
+  QLineEdit* predictX_;
+  QLineEdit* predictY_;
+  QPushButton* predictAdd_;
+  QPushButton* predictClear_;
   QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
   bool refreshPending_ = false;
   bool stacked_ = false;

@@ -29,6 +29,12 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
     case kPredict:
       (void)panel_.ClickGraph({index / kPlaceScale, value / kPlaceScale});
       break;
+    case kEnter:
+      (void)panel_.Predict(index, value);
+      break;
+    case kClear:
+      (void)panel_.ClearPredictions();
+      break;
     default:
       return false;
   }

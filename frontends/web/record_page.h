@@ -16,8 +16,9 @@ namespace binding {
 class RecordPage {
  public:
   // The panel's events in the lesson's queue, after the lesson's own kinds.
-  // kTexts: the panel's script is there and asks for its texts.
-  enum EventKind : std::int32_t { kOpen = 10, kSwitch = 11, kPredict = 12, kTexts = 13 };
+  // kTexts: the panel's script is there and asks for its texts. kPredict: a click's place; kEnter: a prediction
+  // typed, x in tenths of a second and y in cm.
+  enum EventKind : std::int32_t { kOpen = 10, kSwitch = 11, kPredict = 12, kTexts = 13, kEnter = 14, kClear = 15 };
   // A prediction's place travels as hundredths of panel units.
   static constexpr double kPlaceScale = 100;
 

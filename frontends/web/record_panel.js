@@ -7,7 +7,7 @@
 const RecordPanel = (() => {
   const doc = document;
   const root = doc.documentElement;
-  const EVENT_OPEN = 10, EVENT_SWITCH = 11, EVENT_PREDICT = 12, EVENT_TEXTS = 13;  // record_page.h
+  const EVENT_OPEN = 10, EVENT_SWITCH = 11, EVENT_PREDICT = 12, EVENT_TEXTS = 13, EVENT_ENTER = 14, EVENT_CLEAR = 15;  // record_page.h
   const kPlaceScale = 100;  // a prediction's place travels in hundredths of panel units
   const kPanelWidth = 480, kPanelHeight = 380;  // the core's panel units (record/graph.h)
   // The panel's own size in window pixels, beside the window or below it; scaled with the window as one.
@@ -72,13 +72,27 @@ const RecordPanel = (() => {
   for (const c of [canvas, movingLayer]) c.getContext('2d', {willReadFrequently: true});
   const hint = make('p', {id: 'record-hint'});
   say(hint, 'hint');
+  // The keyboard's way to a prediction: x and y typed, Enter or the button places it.
+  const field = (id, key) => {
+    const input = make('input', {type: 'text', id, inputMode: 'decimal', autocomplete: 'off', size: 5});
+    const label = make('label', {htmlFor: id});
+    say(label, key);
+    return {input, label};
+  };
+  const predictX = field('record-predict-x', 'predictX');
+  const predictY = field('record-predict-y', 'predictY');
+  const predictButton = make('button', {type: 'submit', id: 'record-predict', className: 'record-action'});
+  say(predictButton, 'predictAdd');
+  const clearButton = action('record-clear', 'predictClear');
+  const predictForm = make('form', {id: 'record-predict-form'}, predictX.label, predictX.input, predictY.label,
+    predictY.input, predictButton, clearButton);
   const lengths = make('p', {id: 'record-lengths'});
   say(lengths, 'lengths');
   const graphText = make('div', {id: 'record-graph-text', className: 'visually-hidden'});
   panel.append(
     switchBar,
     make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, closeButton, status),
-    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, hint, lengths), graphText);
+    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, predictForm, hint, lengths), graphText);
 
   let open = false;
   let layout = SIDE;
@@ -306,6 +320,15 @@ const RecordPanel = (() => {
   toggle.addEventListener('mousedown', (e) => e.preventDefault());  // the lesson keeps the focus
   toggle.addEventListener('click', () => setOpen(!open));
   closeButton.addEventListener('click', () => setOpen(false));
+  predictForm.addEventListener('submit', (e) => {
+    e.preventDefault();
+    const x = Number(predictX.input.value.trim()), y = Number(predictY.input.value.trim());
+    if (predictX.input.value.trim() === '' || predictY.input.value.trim() === '' || !Number.isFinite(x) ||
+        !Number.isFinite(y) || Math.abs(x) > 1e6 || Math.abs(y) > 1e6) return;
+    Page.post(EVENT_ENTER, Math.round(x * 10), Math.round(y));
+    predictX.input.value = predictY.input.value = '';
+  });
+  clearButton.addEventListener('click', () => Page.post(EVENT_CLEAR, 0, 0));
   copyButton.addEventListener('click', copyTable);
   csvButton.addEventListener('click', saveCsv);
   printButton.addEventListener('click', () => window.print());

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
@@ -158,37 +159,52 @@ TEST_F(RecordPanelTest, PrintsOnOneA4Page) {
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << "A4";
 }
 
-// A click on the graph leaves a hollow point at the next second, at the height clicked; the stop shows the real
-// point beside it.
-TEST_F(RecordPanelTest, PredictionPointAppearsWhereTheGraphWasClicked) {
+// A click on the graph leaves a hollow, numbered point where it lands; the keyboard's way (x, y, Enter) another.
+// Both stay through the ride and the next, in the 予想 column, until the teacher clears them.
+TEST_F(RecordPanelTest, PredictionsByClickAndByKeyboardStayUntilCleared) {
   OpenPanel();
   binding::GraphWidget& graph = Panel().Graph();
   const record::Graph& g = graph.Graph();
-  const auto blue = [&] {
+  const auto pixels = [&](record::PanelPoint at, int reach, auto is) {
     const QImage shot = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = graph.ToWidget(record::PlaceOf(g.plot, g.yMax, 1, 100)).toPoint() * graph.devicePixelRatioF();
+    const QPoint centre = (graph.ToWidget(at) * graph.devicePixelRatioF()).toPoint();
     int n = 0;
-    for (int y = at.y() - 20; y <= at.y() + 20; ++y)
-      for (int x = at.x() - 20; x <= at.x() + 20; ++x) {
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y)
+      for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
         const QRgb p = shot.pixel(std::clamp(x, 0, shot.width() - 1), std::clamp(y, 0, shot.height() - 1));
-        if (qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 140) ++n;
+        if (is(p)) ++n;
       }
     return n;
   };
-  EXPECT_EQ(blue(), 0);
-  // A fifth of the way up, over x = 10: the prediction goes to the next second, 1, all the same.
-  QTest::mouseClick(&graph, Qt::LeftButton, {}, graph.ToWidget(record::PlaceOf(g.plot, g.yMax, 10, 100)).toPoint());
+  const auto blue = [](QRgb p) { return qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 140; };
+  const record::PanelPoint clicked = record::PlaceOf(g.plot, g.yMax, 10, 100);
+  EXPECT_EQ(pixels(clicked, 20, blue), 0);
+  QTest::mouseClick(&graph, Qt::LeftButton, {}, graph.ToWidget(clicked).toPoint());
   QApplication::processEvents();
-  ASSERT_TRUE(graph.Graph().prediction);
-  EXPECT_EQ(graph.Graph().prediction->x, 1);
-  EXPECT_NEAR(graph.Graph().prediction->y, 100, 3);
-  EXPECT_GT(blue(), 10);
-  std::optional<record::Prediction> atFirstStop;
-  StepwiseRide([&](int stop) {
-    if (stop == 1) atFirstStop = Panel().Follower().Record().PredictionShown();
-  });
-  EXPECT_TRUE(atFirstStop);  // beside the real point at the stop of second 1
-  EXPECT_FALSE(graph.Graph().prediction);  // and gone with the stops after
+  ASSERT_EQ(graph.Graph().predictions.size(), 1u);
+  EXPECT_EQ(graph.Graph().predictions[0].prediction.tenths, 100);
+  EXPECT_NEAR(graph.Graph().predictions[0].prediction.y, 100, 3);
+  EXPECT_GT(pixels(clicked, 20, blue), 10);
+  EXPECT_EQ(pixels(clicked, 1, blue), 0) << "the prediction is hollow";
+
+  QTest::keyClicks(&Panel().PredictXField(), QStringLiteral("25"));
+  QTest::keyClicks(&Panel().PredictYField(), QStringLiteral("480"));
+  QTest::keyClick(&Panel().PredictYField(), Qt::Key_Return);
+  ASSERT_EQ(Panel().Model().Predictions().size(), 2u);
+  EXPECT_EQ(Panel().Model().Predictions()[1], (record::Prediction{2, 250, 480}));
+  EXPECT_TRUE(Panel().PredictXField().text().isEmpty());
+
+  StepwiseRide();
+  ASSERT_EQ(Model().rowCount(), 26);
+  EXPECT_EQ(Model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("y の予想"));
+  EXPECT_TRUE(Cell(10, 2).startsWith(QStringLiteral("①")));
+  EXPECT_EQ(Cell(25, 2), QStringLiteral("②480"));
+  QTest::mouseClick(Button(form.Cmd順次), Qt::LeftButton);  // もう１度: a new ride keeps them
+  QApplication::processEvents();
+  EXPECT_EQ(Panel().Graph().Graph().predictions.size(), 2u);
+  QTest::mouseClick(&Panel().ClearPredictionsButton(), Qt::LeftButton);
+  EXPECT_TRUE(Panel().Graph().Graph().predictions.empty());
+  EXPECT_EQ(Model().columnCount(), 2);
 }
 
 TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {

@@ -104,13 +104,12 @@ TEST(Drawing, ArrowheadsAtTheAxesEnds) {
 
 // A prediction is a hollow ring, nothing filled at its place.
 TEST(Drawing, APredictionIsARing) {
-  record::RideRecord r = StepsTo(1);
-  ASSERT_TRUE(r.Predict(300));
-  const record::Graph g = record::GraphOf(r, {Quantity::W}, {});
+  const record::Graph g = record::GraphOf(StepsTo(1), {Quantity::W}, {}, {{1, 30, 300}});
   const std::vector<DrawItem> items = record::DrawingOf(g);
   const auto ring = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.kind == ItemKind::Ring; });
   ASSERT_NE(ring, items.end());
-  EXPECT_EQ(ring->from, g.prediction->at);
+  EXPECT_EQ(ring->from, g.predictions[0].at);
+  ASSERT_NE(TextItem(items, "①"), nullptr);
   EXPECT_GT(ring->radius, ring->size);
   EXPECT_FALSE(std::any_of(items.begin(), items.end(), [&](const DrawItem& i) {
     return (i.kind == ItemKind::Dot || i.kind == ItemKind::Square) && i.from == ring->from;

@@ -136,42 +136,41 @@ TEST(Graph, TheMovingPointFollowsTheFrame) {
   EXPECT_EQ(g.points.size(), 4u);
 }
 
-TEST(Graph, PredictionFromAClickAtTheNextSecond) {
-  record::RideRecord r = StepsTo(2);
-  const record::Graph before = record::GraphOf(r, {Quantity::H}, {});
-  // A click a sixth of the way up the plot, anywhere across it: 100 cm at the next second, 3.
-  const auto cm = record::CentimetresAt(before, {before.plot.left + 10, before.plot.bottom - before.plot.Height() / 6});
-  ASSERT_EQ(cm, 100);
-  ASSERT_TRUE(r.Predict(*cm));
-  const record::Graph g = record::GraphOf(r, {Quantity::H}, {});
-  ASSERT_TRUE(g.prediction);
-  EXPECT_EQ(g.prediction->x, 3);
-  EXPECT_EQ(g.prediction->y, 100);
-  EXPECT_DOUBLE_EQ(g.prediction->at.x, g.plot.left + g.plot.Width() * 3 / 30);
-  EXPECT_NE(g.text.find("予想 (3, 100)"), std::string::npos);
+TEST(Graph, PredictionsNumberedWhereverTheyAre) {
+  const std::vector<record::Prediction> predictions{{1, 100, 200}, {2, 68, 300}, {3, 300, 600}};
+  const record::Graph g = record::GraphOf(StepsTo(2), {Quantity::H}, {}, predictions);
+  ASSERT_EQ(g.predictions.size(), 3u);
+  EXPECT_EQ(g.predictions[1].at, record::PlaceOf(g.plot, g.yMax, 6.8, 300));
+  EXPECT_EQ(g.predictions[2].at, (PanelPoint{g.plot.right, g.plot.top}));  // 30 s, past the ride
+  EXPECT_NE(g.text.find("予想 ① (10, 200)、② (6.8, 300)、③ (30, 600)。"), std::string::npos) << g.text;
 }
 
 struct ClickCase {
   const char* name;
   double dx, dy;  // from the plot's bottom left, panel units
-  std::optional<std::int32_t> cm;
+  std::optional<record::GraphValue> value;
 };
 
+// The plot is 392 across for 30 s and 312 up for 600 cm.
 const ClickCase kClicks[] = {
-    {"on_the_x_axis", 100, 0, 0},
-    {"just_below_the_axis_is_clamped_to_0", 100, 5, 0},
-    {"at_the_top", 100, -312, 600},
-    {"just_above_the_top_is_clamped", 100, -315, 600},
+    {"on_the_x_axis_at_10_s", 392.0 / 3, 0, record::GraphValue{100, 0}},
+    {"just_below_the_axis_is_clamped_to_0", 100, 5, record::GraphValue{80, 0}},
+    {"a_little_off_a_second_goes_to_it", 392.0 * 25 / 30 + 4, -156, record::GraphValue{250, 300}},
+    {"to_the_nearest_10_cm", 100, -312.0 * 147 / 600, record::GraphValue{80, 150}},
+    {"at_the_top_right_30_s", 392, -312, record::GraphValue{300, 600}},
+    {"just_above_the_top_is_clamped", 100, -315, record::GraphValue{80, 600}},
+    {"on_the_y_axis_is_0_s", -3, -52, record::GraphValue{0, 100}},
     {"far_left_of_the_plot", -60, -100, std::nullopt},
     {"far_below_the_plot", 100, 30, std::nullopt},
 };
 
 class Click : public testing::TestWithParam<ClickCase> {};
 
-TEST_P(Click, Centimetres) {
+TEST_P(Click, Value) {
   const record::Graph g = record::GraphOf(StepsTo(0), {Quantity::H}, {});
   ASSERT_DOUBLE_EQ(g.plot.Height(), 312);
-  EXPECT_EQ(record::CentimetresAt(g, {g.plot.left + GetParam().dx, g.plot.bottom + GetParam().dy}), GetParam().cm);
+  ASSERT_DOUBLE_EQ(g.plot.Width(), 392);
+  EXPECT_EQ(record::ValueAt(g, {g.plot.left + GetParam().dx, g.plot.bottom + GetParam().dy}), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, Click, testing::ValuesIn(kClicks), kCaseName);

@@ -48,12 +48,81 @@ TEST_F(PanelTest, TheLengthsAsPupilsReadThem) {
   EXPECT_EQ(record::LengthsText(), "水平の長さ 11 m（1100 cm）　高さ 5 m（500 cm）　斜面の長さ 12 m（1200 cm）");
 }
 
-TEST_F(PanelTest, AClickOnThePlotIsAPrediction) {
-  const record::Graph g = panel.CurrentGraph();
-  EXPECT_FALSE(panel.ClickGraph({g.plot.left - 100, g.plot.bottom}));
-  ASSERT_TRUE(panel.ClickGraph(record::PlaceOf(g.plot, g.yMax, 7, 300)));
-  ASSERT_TRUE(panel.CurrentGraph().prediction);
-  EXPECT_EQ(panel.CurrentGraph().prediction->y, 300);
+// A click on any quantity's graph leaves its prediction where it was clicked, at that quantity's own scale.
+TEST_F(PanelTest, AClickedPredictionIsDrawnWhereItWasClickedOnEveryQuantity) {
+  for (int box : {0, 1, 2, 3, 4, 5}) {
+    testing_support::ClickCheck(form, box);
+    panel.ClearPredictions();
+    const record::Graph g = panel.CurrentGraph();
+    const record::PanelPoint at = record::PlaceOf(g.plot, g.yMax, 12, 10 * g.yStep);
+    ASSERT_TRUE(panel.ClickGraph(at)) << "box " << box;
+    const record::Graph after = panel.CurrentGraph();
+    ASSERT_EQ(after.predictions.size(), 1u);
+    EXPECT_EQ(after.predictions[0].prediction, (record::Prediction{1, 120, 10 * g.yStep})) << "box " << box;
+    EXPECT_NEAR(after.predictions[0].at.x, at.x, 1e-9);
+    EXPECT_NEAR(after.predictions[0].at.y, at.y, 1e-9);
+    testing_support::ClickCheck(form, box);
+  }
+  EXPECT_FALSE(panel.ClickGraph({-100, 0}));
+}
+
+struct EntryCase {
+  const char* name;
+  std::int32_t tenths, y;
+  bool taken;
+};
+
+const EntryCase kEntries[] = {
+    {"at_0_s", 0, 0, true},
+    {"at_30_s_past_the_ride", 300, 600, true},
+    {"a_tenth_for_how_many_seconds", 68, 300, true},
+    {"before_0_s", -1, 100, false},
+    {"past_30_s", 301, 100, false},
+    {"below_0_cm", 100, -1, false},
+    {"above_the_axis", 100, 601, false},
+};
+
+TEST_F(PanelTest, EnteredPredictionsWithinTheGraph) {
+  for (const EntryCase& c : kEntries) {
+    EXPECT_EQ(panel.Predict(c.tenths, c.y), c.taken) << c.name;
+  }
+  EXPECT_EQ(panel.Predictions().size(), 3u);
+}
+
+// Several, numbered in order, in a 予想 column beside the value where the ride reaches them, kept through a new
+// ride (もう１度) so that the class can check them, until the teacher clears them.
+TEST_F(PanelTest, PredictionsLiveUntilTheTeacherClearsThem) {
+  ASSERT_TRUE(panel.Predict(250, 480));
+  ASSERT_TRUE(panel.Predict(100, 200));
+  ASSERT_TRUE(panel.Predict(100, 210));
+  record::Table t = panel.CurrentTable();
+  ASSERT_EQ(t.header, (std::vector<std::string>{"時間 x（秒）", "上がった高さ y（cm）", "y の予想"}));
+  // The rest row, then the predicted times the ride has not reached, their values still empty.
+  EXPECT_EQ(t.rows, (std::vector<std::vector<std::string>>{{"0", "0", ""}, {"10", "", "②200　③210"}, {"25", "", "①480"}}));
+
+  form.Cmdスタート_Click();
+  t = panel.CurrentTable();
+  ASSERT_EQ(t.rows.size(), 26u);
+  EXPECT_EQ(t.rows[10], (std::vector<std::string>{"10", "200", "②200　③210"}));
+  EXPECT_EQ(t.rows[25], (std::vector<std::string>{"25", "500", "①480"}));
+
+  form.Cmdスタート_Click();  // もう１度: the rest state, a new table
+  EXPECT_EQ(panel.CurrentTable().rows.size(), 3u);
+  EXPECT_EQ(panel.CurrentGraph().predictions.size(), 3u);
+  EXPECT_NE(panel.CurrentGraph().text.find("① (25, 480)"), std::string::npos);
+
+  ASSERT_TRUE(panel.ClearPredictions());
+  EXPECT_FALSE(panel.ClearPredictions());
+  EXPECT_EQ(panel.CurrentTable().header.size(), 2u);
+  EXPECT_TRUE(panel.CurrentGraph().predictions.empty());
+  ASSERT_TRUE(panel.Predict(50, 100));
+  EXPECT_EQ(panel.Predictions().front().number, 1);  // numbered from ① again
+}
+
+TEST_F(PanelTest, AtMostTwentyNumberedUpToTwenty) {
+  for (int i = 0; i < record::kMostPredictions; ++i) ASSERT_TRUE(panel.Predict(10 * i, 20 * i));
+  EXPECT_FALSE(panel.Predict(10, 20));
+  EXPECT_EQ(record::NumberText(panel.Predictions().back().number), "⑳");
 }
 
 }  // namespace

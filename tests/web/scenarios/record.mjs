@@ -78,9 +78,10 @@ async function stepwiseRide(page, y, { predictAt, onPredicted, atStop } = {}) {
   await press(page, 'Cmd順次');
   for (let n = 1; n <= 25; n++) {
     await waitFor(page, (n) => document.getElementById('Label3').textContent === ` ${n} `, 10000, `second ${n}`, n);
-    await waitFor(page, rowCount, 5000, `row ${n} after stop ${n}`, n + 1);
+    await waitFor(page, (n, y) => document.querySelectorAll('#record-table tbody tr')[n]?.cells[1]?.textContent === y,
+      5000, `row ${n} after stop ${n}`, n, String(y(n)));
     const { rows } = await readTable(page);
-    assert.deepEqual(rows[n], [String(n), String(y(n))], `the row of second ${n}`);
+    assert.deepEqual(rows[n].slice(0, 2), [String(n), String(y(n))], `the row of second ${n}`);
     assert.deepEqual(rows.map((r) => r[0]), Array.from({ length: n + 1 }, (_, i) => String(i)), 'one row per stop so far');
     if (atStop) await atStop(n);
     if (n === 25) break;
@@ -187,9 +188,9 @@ export const scenarios = [
           const click = toPage(rect, placeOf(predicted.x, predicted.y, H_TOP)).map(Math.round);
           radius = (6.5 * rect.width) / PANEL.width;
           await page.click(click[0], click[1]);
-          const text = await waitFor(page, () => document.getElementById('record-graph-text').textContent.match(/予想 \((\d+), (\d+)\)/),
+          const text = await waitFor(page, () => document.getElementById('record-graph-text').textContent.match(/予想 ① \((\d+), (\d+)\)/),
             5000, 'the prediction in the text alternative');
-          assert.equal(Number(text[1]), predicted.x, 'the prediction is at the next second');
+          assert.equal(Number(text[1]), predicted.x, 'the prediction is at the second clicked');
           assert.ok(Math.abs(Number(text[2]) - predicted.y) <= 1, `the prediction ${text[2]} cm is not where clicked`);
           ring = toPage(rect, placeOf(predicted.x, Number(text[2]), H_TOP));
           assert.ok(Math.hypot(ring[0] - click[0], ring[1] - click[1]) <= 1, 'the hollow point is not where clicked');
@@ -215,11 +216,55 @@ export const scenarios = [
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /\(6, 120\)/);
       assert.match(text, /\(25, 500\)/);
-      assert.ok(!text.includes('予想'), 'the prediction stays only until the next stop after its own');
+      assert.match(text, /予想 ① \(6, 1[45]\d\)/, 'the prediction stays after its stop');
+      assert.equal((await readTable(page)).header[2], 'y の予想', 'a 予想 column beside the values');
       // For the guide, as the desktop's picture: the teacher's three switches on.
       for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
-      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 4, 5000, 'the y ÷ x column');
       keep('stepwise-h', await boxShot(page));
+    },
+  },
+  {
+    name: 'predictions typed with the keyboard, at 30 s and as 「何秒で？」: numbered, kept through もう１度, cleared by the teacher',
+    timeout: 120000,
+    async run({ page, file }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      const type = async (id, text) => {
+        await press(page, id);
+        for (const key of text) await page.key(key);
+      };
+      const graphText = () => document.getElementById('record-graph-text').textContent;
+      const lessonState = () => [document.getElementById('Label3').textContent, document.getElementById('Cmdスタート').textContent,
+        ...[0, 1, 2, 3, 4, 5].map((i) => document.getElementById(`Check_${i}`).checked)];
+      const before = await page.evaluate(lessonState);
+      await type('record-predict-x', '30');
+      await type('record-predict-y', '600');
+      await page.key('Enter');
+      const described = (words) => document.getElementById('record-graph-text').textContent.includes(words);
+      await waitFor(page, described, 5000, 'the 30 s prediction', '予想 ① (30, 600)');
+      // 「何秒で 300 cm？」: y given, the pupil's x.
+      await type('record-predict-x', '15');
+      await type('record-predict-y', '300');
+      await press(page, 'record-predict');
+      await waitFor(page, described, 5000, 'the second prediction', '② (15, 300)');
+      let t = await readTable(page);
+      assert.deepEqual(t.header, [HEADER_X, HEADER.H, 'y の予想']);
+      assert.deepEqual(t.rows, [['0', '0', ''], ['15', '', '②300'], ['30', '', '①600']], 'rows waiting for the ride');
+      assert.deepEqual(await page.evaluate(lessonState), before, 'the lesson took none of the keys typed into the panel');
+      await press(page, 'Cmdスタート');
+      await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 30000, 'the ride over');
+      await waitFor(page, rowCount, 5000, 'the whole ride and the 30 s row', 27);
+      t = await readTable(page);
+      assert.deepEqual(t.rows[15], ['15', '300', '②300']);
+      assert.deepEqual(t.rows[26], ['30', '', '①600']);
+      await press(page, 'Cmdスタート');  // もう１度: a new ride, the predictions kept
+      await waitFor(page, rowCount, 5000, 'the rest row and the predictions\' rows', 3);
+      assert.match(await page.evaluate(graphText), /予想 ① \(30, 600\)、② \(15, 300\)/);
+      await press(page, 'record-clear');
+      await waitFor(page, rowCount, 5000, 'the rest row alone', 1);
+      assert.ok(!(await page.evaluate(graphText)).includes('予想'), 'cleared');
+      assert.deepEqual((await readTable(page)).header, [HEADER_X, HEADER.H]);
     },
   },
   {
