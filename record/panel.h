@@ -16,7 +16,24 @@ namespace record {
 
 class LessonFollower;
 
-enum class Switch : std::uint8_t { Line, Formula, Ratio, Product, Rate, Count };
+enum class Switch : std::uint8_t { Line, Formula, Ratio, Product, Rate, Horizontal, Mask, Count };
+
+// One cell of the table as shown: a header, a value, or a value the マスク mode hides until it is revealed.
+struct GridCell {
+  std::string text;
+  bool header = false;
+  bool masked = false;
+  std::int32_t tenths = 0;  // the cell's x, tenths of a second: what revealing it reveals
+  bool operator==(const GridCell&) const = default;
+};
+
+// The table in the orientation asked for: upright, the headers are its first row; horizontal, as in textbooks,
+// its first column (an x row over a y row).
+struct TableGrid {
+  bool horizontal = false;
+  std::vector<std::vector<GridCell>> cells;
+  bool operator==(const TableGrid&) const = default;
+};
 
 struct SwitchView {
   Switch id;
@@ -38,7 +55,11 @@ class Panel {
   // False for a switch the panel does not have.
   bool Set(Switch id, bool on);
 
+  // The table as shown: masked cells empty, in the grid's orientation; for the copy, the CSV and the print.
   [[nodiscard]] Table CurrentTable() const;
+  [[nodiscard]] TableGrid CurrentGrid() const;
+  // With マスク on: the values of the cell's second shown, ahead of the ride. False where nothing was hidden there.
+  bool Reveal(std::int32_t tenths);
   [[nodiscard]] Graph CurrentGraph() const;
 
   // A prediction of y at x, in tenths of a second (0 to 30 s) and cm (0 to the graph's top), numbered next;
@@ -55,6 +76,7 @@ class Panel {
   LessonFollower& follower_;
   bool on_[static_cast<std::size_t>(Switch::Count)]{};
   std::vector<Prediction> predictions_;
+  std::vector<std::int32_t> revealed_;  // whole seconds the teacher showed in マスク mode
 };
 
 }  // namespace record

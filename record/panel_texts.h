@@ -13,6 +13,9 @@ enum class PanelText : std::uint8_t {
   Title,
   SwitchLine,
   SwitchFormula,
+  SwitchHorizontal,
+  SwitchMask,
+  Masked,       // a hidden cell
   Copy,
   SaveCsv,
   Print,

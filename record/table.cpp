@@ -64,6 +64,11 @@ std::string RateText(std::int32_t dy, std::int32_t dx) {
 
 Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches,
               const std::vector<Prediction>& predictions) {
+  return TableOf(record.Rows(), {}, series, switches, predictions);
+}
+
+Table TableOf(const std::vector<std::int32_t>& shownSeconds, const std::vector<std::int32_t>& moreTenths,
+              const std::vector<Quantity>& series, TableSwitches switches, const std::vector<Prediction>& predictions) {
   Table table;
   table.header.emplace_back(TextOf(PanelText::TimeHeader));
   for (std::size_t i = 0; i < series.size(); ++i) {
@@ -75,13 +80,14 @@ Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, Tab
     if (switches.rate) table.header.push_back(Filled(PanelText::RateOf, {letter}));
   }
   // Tenths of a second: the recorded whole seconds and the predictions' times.
-  std::set<std::int32_t> times;
-  for (std::int32_t x : record.Rows()) times.insert(10 * x);
+  std::set<std::int32_t> times(moreTenths.begin(), moreTenths.end());
+  for (std::int32_t x : shownSeconds) times.insert(10 * x);
   for (const Prediction& p : predictions) times.insert(p.tenths);
-  const std::vector<std::int32_t>& recorded = record.Rows();
+  const std::vector<std::int32_t>& recorded = shownSeconds;
   std::optional<std::int32_t> previous;  // the recorded second of the row before
   for (std::int32_t tenths : times) {
     std::vector<std::string>& row = table.rows.emplace_back();
+    table.times.push_back(tenths);
     row.push_back(TenthsText(tenths));
     const std::int32_t x = tenths / 10;
     const bool isRecorded =

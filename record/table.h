@@ -17,6 +17,7 @@ class RideRecord;
 struct Table {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;  // cells as shown; y ÷ x and the change are empty at x = 0
+  std::vector<std::int32_t> times;             // each row's x, tenths of a second
 };
 
 // The columns the teacher's switches add after each series' values.
@@ -39,6 +40,10 @@ struct TableSwitches {
 // y column and the switches' columns after each; with predictions, a 予想 column after the first series' values.
 [[nodiscard]] Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches,
                             const std::vector<Prediction>& predictions = {});
+// The same from the whole seconds whose values are shown and the further times that get a row of their own.
+[[nodiscard]] Table TableOf(const std::vector<std::int32_t>& shownSeconds, const std::vector<std::int32_t>& moreTenths,
+                            const std::vector<Quantity>& series, TableSwitches switches,
+                            const std::vector<Prediction>& predictions);
 
 // Cells between tabs, rows ending in "\n": pastes into a spreadsheet as cells.
 [[nodiscard]] std::string TabSeparated(const Table& table);

@@ -57,6 +57,11 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // With マスク on, a click on a hidden cell shows its second's values.
+  connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    const record::GridCell& cell = model_->CellAt(index);
+    if (cell.masked && panel_.Reveal(cell.tenths)) Refresh();
+  });
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
 
   graph_->setAccessibleName(Text(record::PanelText::GraphName));
@@ -135,7 +140,11 @@ record::Table RecordPanel::CurrentTable() const { return panel_.CurrentTable(); 
 
 void RecordPanel::Refresh() {
   refreshPending_ = false;
-  if (model_->SetTable(CurrentTable())) {
+  const record::TableGrid grid = panel_.CurrentGrid();
+  const bool horizontal = grid.horizontal;
+  if (model_->SetGrid(grid)) {
+    table_->verticalHeader()->setVisible(horizontal);
+    table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
     table_->resizeColumnsToContents();
     FitTableWidth();
   }

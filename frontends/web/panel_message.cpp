@@ -64,12 +64,6 @@ void WriteItems(JsonWriter& json, const std::vector<record::DrawItem>& items) {
   json.EndArray();
 }
 
-void WriteStrings(JsonWriter& json, const std::vector<std::string>& cells) {
-  json.BeginArray();
-  for (const std::string& cell : cells) json.String(cell);
-  json.EndArray();
-}
-
 }  // namespace
 
 std::string TextsMessage() {
@@ -94,16 +88,24 @@ std::string GraphMessage(const record::Graph& graph) {
   return json.Text();
 }
 
-std::string PanelMessage(const record::Table* table, const std::string* graph, const record::Graph& now,
-                         const std::vector<record::SwitchView>& switches) {
+std::string PanelMessage(const record::TableGrid* grid, const record::Table* table, const std::string* graph,
+                         const record::Graph& now, const std::vector<record::SwitchView>& switches) {
   JsonWriter json;
   json.BeginObject();
-  if (table) {
+  if (grid && table) {
     json.Key("table").BeginObject();
-    json.Key("header");
-    WriteStrings(json, table->header);
-    json.Key("rows").BeginArray();
-    for (const auto& row : table->rows) WriteStrings(json, row);
+    json.Key("horizontal").Bool(grid->horizontal);
+    json.Key("cells").BeginArray();
+    for (const auto& row : grid->cells) {
+      json.BeginArray();
+      for (const record::GridCell& cell : row) {
+        json.BeginObject().Key("text").String(cell.text);
+        if (cell.header) json.Key("header").Bool(true);
+        if (cell.masked) json.Key("masked").Bool(true).Key("tenths").Integer(cell.tenths);
+        json.EndObject();
+      }
+      json.EndArray();
+    }
     json.EndArray();
     json.Key("tsv").String(record::TabSeparated(*table));
     json.Key("csv").String(record::CommaSeparated(*table));

@@ -17,7 +17,8 @@ namespace binding {
 [[nodiscard]] std::string GraphMessage(const record::Graph& graph);
 // What the panel draws: the table (with its tab-separated and CSV forms) and the graph (GraphMessage) where they
 // differ from those last sent, the moving point of now, and the switches.
-[[nodiscard]] std::string PanelMessage(const record::Table* table, const std::string* graph, const record::Graph& now,
-                                       const std::vector<record::SwitchView>& switches);
+// The table goes as the grid shown (its cells with their kinds) and as the text of the copy and the CSV.
+[[nodiscard]] std::string PanelMessage(const record::TableGrid* grid, const record::Table* table, const std::string* graph,
+                                       const record::Graph& now, const std::vector<record::SwitchView>& switches);
 
 }  // namespace binding

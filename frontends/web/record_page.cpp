@@ -8,8 +8,6 @@ namespace binding {
 
 namespace {
 
-bool SameTable(const record::Table& a, const record::Table& b) { return a.header == b.header && a.rows == b.rows; }
-
 }  // namespace
 
 RecordPage::RecordPage(Form1& form) : follower_(form, [this] { changed_ = true; }) {}
@@ -35,6 +33,9 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
     case kClear:
       (void)panel_.ClearPredictions();
       break;
+    case kReveal:
+      (void)panel_.Reveal(index);
+      break;
     default:
       return false;
   }
@@ -52,15 +53,16 @@ void RecordPage::BeforeBrowserRuns() {
   }
   if (!open_ || !changed_) return;
   changed_ = false;
-  record::Table table = panel_.CurrentTable();
-  const bool newTable = !sent_ || !SameTable(table, lastTable_);
+  record::TableGrid grid = panel_.CurrentGrid();
+  const bool newTable = !sent_ || grid != lastGrid_;
+  const record::Table table = newTable ? panel_.CurrentTable() : record::Table{};
   const record::Graph graph = panel_.CurrentGraph();
   std::string graphMessage = GraphMessage(graph);
   const bool newGraph = !sent_ || graphMessage != lastGraph_;
-  page_record_show(PanelMessage(newTable ? &table : nullptr, newGraph ? &graphMessage : nullptr, graph,
+  page_record_show(PanelMessage(newTable ? &grid : nullptr, &table, newGraph ? &graphMessage : nullptr, graph,
                                 panel_.Switches())
                        .c_str());
-  if (newTable) lastTable_ = std::move(table);
+  if (newTable) lastGrid_ = std::move(grid);
   if (newGraph) lastGraph_ = std::move(graphMessage);
   sent_ = true;
 }

@@ -18,7 +18,10 @@ class RecordPage {
   // The panel's events in the lesson's queue, after the lesson's own kinds.
   // kTexts: the panel's script is there and asks for its texts. kPredict: a click's place; kEnter: a prediction
   // typed, x in tenths of a second and y in cm.
-  enum EventKind : std::int32_t { kOpen = 10, kSwitch = 11, kPredict = 12, kTexts = 13, kEnter = 14, kClear = 15 };
+  // kReveal: a hidden cell of the マスク mode, by its tenths of a second.
+  enum EventKind : std::int32_t {
+    kOpen = 10, kSwitch = 11, kPredict = 12, kTexts = 13, kEnter = 14, kClear = 15, kReveal = 16
+  };
   // A prediction's place travels as hundredths of panel units.
   static constexpr double kPlaceScale = 100;
 
@@ -37,7 +40,7 @@ class RecordPage {
   bool open_ = false;
   bool changed_ = true;
   bool sent_ = false;  // since the panel was opened
-  record::Table lastTable_;
+  record::TableGrid lastGrid_;
   std::string lastGraph_;
 };
 

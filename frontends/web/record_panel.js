@@ -7,7 +7,8 @@
 const RecordPanel = (() => {
   const doc = document;
   const root = doc.documentElement;
-  const EVENT_OPEN = 10, EVENT_SWITCH = 11, EVENT_PREDICT = 12, EVENT_TEXTS = 13, EVENT_ENTER = 14, EVENT_CLEAR = 15;  // record_page.h
+  const EVENT_OPEN = 10, EVENT_SWITCH = 11, EVENT_PREDICT = 12, EVENT_TEXTS = 13, EVENT_ENTER = 14, EVENT_CLEAR = 15,
+    EVENT_REVEAL = 16;  // record_page.h
   const kPlaceScale = 100;  // a prediction's place travels in hundredths of panel units
   const kPanelWidth = 480, kPanelHeight = 380;  // the core's panel units (record/graph.h)
   // The panel's own size in window pixels, beside the window or below it; scaled with the window as one.
@@ -167,25 +168,30 @@ const RecordPanel = (() => {
     window.dispatchEvent(new Event('resize'));
   }
 
+  // The core's grid: upright, its first row is the header; horizontal, each row starts with its header. A hidden
+  // cell of the マスク mode is a button that reveals it.
   function fillTable(t) {
-    const header = make('tr');
-    for (const cell of t.header) {
-      const th = make('th', {textContent: cell});
-      th.scope = 'col';
-      header.append(th);
-    }
-    head.replaceChildren(header);
-    body.replaceChildren(...t.rows.map((row) => {
-      const tr = make('tr');
-      row.forEach((cell, i) => {
-        const el = make(i === 0 ? 'th' : 'td', {textContent: cell});
-        if (i === 0) el.scope = 'row';
-        tr.append(el);
-      });
-      return tr;
-    }));
+    const cellOf = (cell, scope) => {
+      const el = make(scope ? 'th' : 'td');
+      if (scope) el.scope = scope;
+      if (cell.masked) {
+        const reveal = make('button', {type: 'button', className: 'record-reveal', textContent: cell.text});
+        reveal.addEventListener('click', () => Page.post(EVENT_REVEAL, cell.tenths, 0));
+        el.append(reveal);
+      } else {
+        el.textContent = cell.text;
+      }
+      return el;
+    };
+    const rows = t.cells.map((row, r) => make('tr', {}, ...row.map((cell, c) =>
+      cellOf(cell, !t.horizontal && r === 0 ? 'col' : c === 0 ? 'row' : cell.header ? 'col' : ''))));
+    table.classList.toggle('horizontal', t.horizontal);
+    head.replaceChildren(...(t.horizontal ? [] : rows.slice(0, 1)));
+    body.replaceChildren(...(t.horizontal ? rows : rows.slice(1)));
     tableTexts = {tsv: t.tsv, csv: t.csv};
-    tableBox.scrollTop = tableBox.scrollHeight;  // the newest row in view
+    // The newest in view: the last row, or, horizontal, the last column.
+    tableBox.scrollTop = tableBox.scrollHeight;
+    if (t.horizontal) tableBox.scrollLeft = tableBox.scrollWidth;
   }
 
   // A layer cleared and set to draw in panel units.

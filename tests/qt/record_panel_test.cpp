@@ -207,6 +207,28 @@ TEST_F(RecordPanelTest, PredictionsByClickAndByKeyboardStayUntilCleared) {
   EXPECT_EQ(Model().columnCount(), 2);
 }
 
+// The textbook's table through the switches: horizontal, an x row over a y row; マスク, a hidden cell shown by a click.
+TEST_F(RecordPanelTest, HorizontalTableAndItsMask) {
+  OpenPanel();
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Horizontal), Qt::LeftButton);
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Mask), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Model().rowCount(), 2);
+  ASSERT_EQ(Model().columnCount(), 26);
+  EXPECT_EQ(Model().headerData(0, Qt::Vertical).toString(), QStringLiteral("時間 x（秒）"));
+  EXPECT_EQ(Model().headerData(1, Qt::Vertical).toString(), QStringLiteral("上がった高さ y（cm）"));
+  EXPECT_EQ(Cell(0, 10), QStringLiteral("10"));
+  EXPECT_EQ(Cell(1, 10), QStringLiteral("？"));
+  QTableView& view = Panel().TableView();
+  view.scrollTo(Model().index(1, 10));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(Model().index(1, 10)).center());
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(1, 10), QStringLiteral("200"));
+  EXPECT_EQ(Cell(1, 11), QStringLiteral("？"));
+  StepwiseRide();
+  EXPECT_EQ(Cell(1, 25), QStringLiteral("500"));
+}
+
 TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {
   OpenPanel();
   ClickBox(3);

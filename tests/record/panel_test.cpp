@@ -26,8 +26,9 @@ TEST_F(PanelTest, TheSwitchesInOrderWithTheirCaptions) {
     keys.emplace_back(s.key);
     EXPECT_FALSE(s.on);
   }
-  EXPECT_EQ(captions, (std::vector<std::string>{"直線", "式", "y ÷ x の値", "x × y の値", "y の変化の割合"}));
-  EXPECT_EQ(keys, (std::vector<std::string>{"line", "formula", "ratio", "product", "rate"}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"直線", "式", "y ÷ x の値", "x × y の値", "y の変化の割合", "横の表", "マスク"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"line", "formula", "ratio", "product", "rate", "horizontal", "mask"}));
   EXPECT_FALSE(panel.Set(record::Switch::Count, true));
 }
 
@@ -123,6 +124,60 @@ TEST_F(PanelTest, AtMostTwentyNumberedUpToTwenty) {
   for (int i = 0; i < record::kMostPredictions; ++i) ASSERT_TRUE(panel.Predict(10 * i, 20 * i));
   EXPECT_FALSE(panel.Predict(10, 20));
   EXPECT_EQ(record::NumberText(panel.Predictions().back().number), "⑳");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::vector<std::string>> Texts(const record::TableGrid& grid) {
+  std::vector<std::vector<std::string>> texts;
+  for (const auto& row : grid.cells) {
+    std::vector<std::string>& line = texts.emplace_back();
+    for (const record::GridCell& cell : row) line.push_back(cell.text);
+  }
+  return texts;
+}
+
+// The textbook's table: an x row over a y row, each headed by its name; the copy is the same.
+TEST_F(PanelTest, HorizontalIsAnXRowOverAYRow) {
+  panel.Set(record::Switch::Horizontal, true);
+  panel.Set(record::Switch::Ratio, true);
+  const record::TableGrid grid = panel.CurrentGrid();
+  ASSERT_TRUE(grid.horizontal);
+  EXPECT_EQ(Texts(grid), (std::vector<std::vector<std::string>>{
+                             {"時間 x（秒）", "0"}, {"上がった高さ y（cm）", "0"}, {"y ÷ x の値", ""}}));
+  EXPECT_TRUE(grid.cells[1][0].header);
+  EXPECT_FALSE(grid.cells[1][1].header);
+  EXPECT_EQ(record::TabSeparated(panel.CurrentTable()), "時間 x（秒）\t0\n上がった高さ y（cm）\t0\ny ÷ x の値\t\n");
+}
+
+// マスク: every second of the ride stands in the table, its values hidden until a click reveals them or the ride
+// reaches them; the copy holds no hidden value.
+TEST_F(PanelTest, MaskHidesTheValuesUntilRevealedOrReached) {
+  panel.Set(record::Switch::Mask, true);
+  record::TableGrid grid = panel.CurrentGrid();
+  ASSERT_EQ(grid.cells.size(), 1u + 26u);
+  EXPECT_FALSE(grid.cells[1][1].masked);  // 0 s, the rest state's row
+  EXPECT_TRUE(grid.cells[11][1].masked);
+  EXPECT_EQ(grid.cells[11][1].text, "？");
+  EXPECT_EQ(grid.cells[11][0].text, "10");
+  EXPECT_EQ(panel.CurrentTable().rows[10], (std::vector<std::string>{"10", ""}));
+
+  ASSERT_TRUE(panel.Reveal(grid.cells[11][1].tenths));
+  EXPECT_FALSE(panel.Reveal(100));  // already shown
+  EXPECT_FALSE(panel.Reveal(0));    // never hidden
+  grid = panel.CurrentGrid();
+  EXPECT_EQ(grid.cells[11][1].text, "200");
+  EXPECT_TRUE(grid.cells[12][1].masked);
+
+  form.Cmdスタート_Click();  // the ride reaches every second
+  grid = panel.CurrentGrid();
+  for (std::size_t r = 1; r < grid.cells.size(); ++r) EXPECT_FALSE(grid.cells[r][1].masked) << r;
+  EXPECT_EQ(grid.cells[26][1].text, "500");
+
+  panel.Set(record::Switch::Mask, false);
+  EXPECT_FALSE(panel.Reveal(100));
 }
 
 }  // namespace

@@ -75,11 +75,16 @@ TEST(PanelMessage, CarriesTheTableAndTheGraphOnlyWhenGiven) {
   const std::string graph = binding::GraphMessage(now);
   const std::vector<record::SwitchView> switches{{record::Switch::Line, "line", "直線", true},
                                                  {record::Switch::Ratio, "ratio", "y ÷ x の値", false}};
-  EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, now, {}), "{\"moving\":[],\"switches\":[]}");
+  EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, nullptr, now, {}), "{\"moving\":[],\"switches\":[]}");
 
-  record::Table table{{"x", "y"}, {{"0", "0"}, {"1", "20"}}};
-  const std::string full = binding::PanelMessage(&table, &graph, now, switches);
-  EXPECT_NE(full.find("\"rows\":[[\"0\",\"0\"],[\"1\",\"20\"]]"), std::string::npos) << full;
+  record::Table table{{"x", "y"}, {{"0", "0"}, {"1", "20"}}, {0, 10}};
+  const record::TableGrid grid{false, {{{"x", true}, {"y", true}}, {{"1", true}, {"？", false, true, 10}}}};
+  const std::string full = binding::PanelMessage(&grid, &table, &graph, now, switches);
+  EXPECT_NE(full.find("\"table\":{\"horizontal\":false,\"cells\":[[{\"text\":\"x\",\"header\":true},"
+                      "{\"text\":\"y\",\"header\":true}],[{\"text\":\"1\",\"header\":true},"
+                      "{\"text\":\"？\",\"masked\":true,\"tenths\":10}]]"),
+            std::string::npos)
+      << full;
   EXPECT_NE(full.find("\"tsv\":\"x\\ty\\n0\\t0\\n1\\t20\\n\""), std::string::npos) << full;
   EXPECT_NE(full.find("\"csv\":\"\xEF\xBB\xBFx,y\\r\\n0,0\\r\\n1,20\\r\\n\""), std::string::npos) << full;
   EXPECT_NE(full.find("\"graph\":" + graph + ","), std::string::npos) << full;
@@ -93,7 +98,7 @@ TEST(PanelMessage, CarriesTheTableAndTheGraphOnlyWhenGiven) {
 TEST(PanelMessage, TheMovingPointAsNamedItems) {
   record::Graph now{};
   now.moving.push_back({record::Quantity::MinusH, 0, {100.5, 150}});
-  EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, now, {}),
+  EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, nullptr, now, {}),
             "{\"moving\":[{\"kind\":\"dot\",\"colour\":\"#ff8c00\",\"x\":100.50,\"y\":150.00,\"size\":5.00},"
             "{\"kind\":\"dot\",\"colour\":\"#009600\",\"x\":100.50,\"y\":150.00,\"size\":2.00}],\"switches\":[]}");
 }

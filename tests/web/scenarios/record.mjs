@@ -268,6 +268,39 @@ export const scenarios = [
     },
   },
   {
+    name: 'the textbook\'s table: horizontal, an x row over a y row; マスク hides the values until a click or the ride',
+    timeout: 120000,
+    async run({ page, file }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      for (const id of ['record-horizontal', 'record-mask']) await tick(page, id);
+      await waitFor(page, () => document.querySelectorAll('#record-table tbody tr').length === 2 &&
+        document.querySelectorAll('#record-table .record-reveal').length === 25, 5000, 'two rows, 25 hidden values');
+      let t = await readTable(page);
+      assert.deepEqual(t.rows.map((r) => r.slice(0, 3)), [[HEADER_X, '0', '1'], [HEADER.H, '0', '？']]);
+      assert.equal(t.rows[0].length, 27, 'every second of the ride stands in the table');
+      // A click on the hidden value of 10 s shows it, and only it.
+      await page.evaluate(() => {
+        const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[11].firstChild;
+        cell.scrollIntoView({ block: 'nearest', inline: 'center' });
+      });
+      const at = await page.evaluate(() => {
+        const r = document.querySelectorAll('#record-table tbody tr')[1].cells[11].getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      });
+      await page.click(Math.round(at[0]), Math.round(at[1]));
+      await waitFor(page, () => document.querySelectorAll('#record-table tbody tr')[1].cells[11].textContent === '200', 5000,
+        'the value of 10 s revealed');
+      t = await readTable(page);
+      assert.equal(t.rows[1][12], '？', 'the next one still hidden');
+      await press(page, 'Cmdスタート');
+      await waitFor(page, () => document.querySelectorAll('#record-table .record-reveal').length === 0, 30000,
+        'every value reached by the ride');
+      t = await readTable(page);
+      assert.equal(t.rows[1][26], '500');
+    },
+  },
+  {
     name: 'a stepwise ride with -H, with 直線 and 式: y = −20x + 500 over 0 ≤ x ≤ 25',
     timeout: 150000,
     async run({ page, file, keep }) {
