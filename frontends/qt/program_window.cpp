@@ -58,6 +58,7 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
   // The companion: held by the lesson window too, so F2 works wherever the lesson's focus is, and from the panel.
   panelKey_ = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F2), &lesson_);
   panelKey_->setContext(Qt::ApplicationShortcut);
+  panelKey_->setAutoRepeat(false);  // a held F2 opens the panel once, not open, shut, open, ...
   connect(panelKey_.get(), &QShortcut::activated, this, &ProgramWindow::TogglePanel);
   // Clicked with the mouse only: the lesson's keyboard focus and tab order stay the lesson's own.
   letterboxControl_->setFocusPolicy(Qt::NoFocus);

@@ -230,19 +230,25 @@ void RecordPanel::PrintOn(QPrinter& printer) const {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(false);
   QPainter p(&printer);
-  const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
-  const qreal mm = printer.resolution() / 25.4;
+  PaintPage(p, printer.pageRect(QPrinter::DevicePixel).size(), printer.resolution() / 25.4);
+}
 
+void RecordPanel::PaintPage(QPainter& p, QSizeF page, qreal mm) const {
   p.setFont(PanelFont(14.0f));
   p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, Text(record::PanelText::Title));
+  p.setFont(PanelFont(9.0f));
+  p.drawText(QRectF(0, 10 * mm, page.width(), 6 * mm), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromStdString(record::LengthsText()));
 
   const record::Table t = CurrentTable();
   p.setFont(PanelFont(8.0f));
-  const qreal top = 12 * mm;
+  const qreal top = 18 * mm;
   const qreal headerHeight = 10 * mm;  // two lines, for the longer names
-  const qreal rowHeight = 5 * mm;
-  const qreal firstWidth = 25 * mm;
+  // Every row on the page, whatever the predictions and the mask add: within the upper half, 5 mm at most.
+  const qreal rowHeight = std::min<qreal>(5 * mm, (page.height() / 2 - top - headerHeight) /
+                                                      static_cast<qreal>(std::max<std::size_t>(t.rows.size(), 1)));
   const std::size_t columns = t.header.size();
+  const qreal firstWidth = std::min<qreal>(35 * mm, page.width() / static_cast<qreal>(std::max<std::size_t>(columns, 2)));
   const qreal otherWidth =
       columns > 1 ? std::min<qreal>(50 * mm, (page.width() - firstWidth) / static_cast<qreal>(columns - 1)) : 0;
   const auto cellRect = [&](std::size_t row, std::size_t column) {
@@ -260,8 +266,7 @@ void RecordPanel::PrintOn(QPrinter& printer) const {
       p.drawText(cell.adjusted(1 * mm, 0, -1 * mm, 0), align | Qt::AlignVCenter, QString::fromStdString(text));
     }
   }
-  // Below the room a whole ride's 26 rows take, whatever the ride has reached.
-  const qreal graphTop = top + headerHeight + rowHeight * 26 + 6 * mm;
+  const qreal graphTop = cellRect(t.rows.size(), 0).bottom() + 6 * mm;
   PaintGraph(p, panel_.CurrentGraph(), QRectF(0, graphTop, page.width(), page.height() - graphTop));
 }
 

@@ -3,6 +3,7 @@
 // program's start, and changes nothing in the lesson window.
 #pragma once
 
+#include <QSizeF>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -13,6 +14,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QLineEdit;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QTableView;
@@ -49,6 +51,8 @@ class RecordPanel final : public QWidget {
   bool SaveCsv(const QString& path) const;
   // The table and the graph on one page of the printer.
   void PrintOn(QPrinter& printer) const;
+  // The same page on any painter: page in device pixels, mm device pixels a millimetre.
+  void PaintPage(QPainter& painter, QSizeF page, qreal mm) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
   // The graph below the table, for a tall strip beside the lesson; otherwise side by side.

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
@@ -71,6 +73,29 @@ TEST_F(RecordPanelTest, ClosedByDefaultF2OpensItBesideTheLessonAndClosesIt) {
   Press(Qt::Key_F2);
   QApplication::processEvents();
   EXPECT_FALSE(program.PanelOpen());
+}
+
+// A held F2 sends its press again and again: the panel opens once and stays open.
+TEST_F(RecordPanelTest, AHeldF2OpensThePanelOnce) {
+  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+  QTest::simulateEvent(target, true, Qt::Key_F2, {}, {}, false);
+  for (int i = 0; i < 5; ++i) QTest::simulateEvent(target, true, Qt::Key_F2, {}, {}, true);
+  QTest::simulateEvent(target, false, Qt::Key_F2, {}, {}, false);
+  QApplication::processEvents();
+  EXPECT_TRUE(program.PanelOpen());
+}
+
+// Closed while a ride goes on and opened again: the table as the record is now, not as it was.
+TEST_F(RecordPanelTest, AReopenedPanelShowsTheRecordAsItIsNow) {
+  OpenPanel();
+  ASSERT_EQ(Model().rowCount(), 1);
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_FALSE(program.PanelOpen());
+  StepwiseRide();
+  OpenPanel();
+  EXPECT_EQ(Model().rowCount(), 26);
+  EXPECT_EQ(Panel().Graph().Graph().points.size(), 26u);
 }
 
 TEST_F(RecordPanelTest, StepwiseRideFillsTheTableAndTheGraphStopByStop) {
@@ -141,6 +166,11 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
   EXPECT_TRUE(csv.contains(QStringLiteral("時間 x（秒）,残りの高さ y（cm）,y ÷ x の値\r\n0,500,\r\n1,480,480\r\n").toUtf8()));
   EXPECT_TRUE(csv.endsWith("25,0,0\r\n"));
+  file.close();
+  // Saved again over the same file: the file is the table once, not the table twice.
+  ASSERT_TRUE(Panel().SaveCsv(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), csv);
   EXPECT_FALSE(Panel().SaveCsv(dir.filePath(QStringLiteral("no/such/folder.csv"))));
 }
 
@@ -157,6 +187,55 @@ TEST_F(RecordPanelTest, PrintsOnOneA4Page) {
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_TRUE(pdf.contains("/Count 1")) << "one page";
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << "A4";
+  EXPECT_TRUE(pdf.contains("/Font")) << "text on it";
+}
+
+// What the page holds, painted as the printer gets it at 4 px a millimetre: every row of the table, the last
+// one too, inked, and the graph's grid and points below it, in the half of the page the table leaves.
+TEST_F(RecordPanelTest, ThePrintHoldsEveryRowAndTheGraph) {
+  StepwiseRide();
+  Panel().Refresh();
+  for (int predictions = 0; predictions < 2; ++predictions) {
+    if (predictions) {  // rows of their own past the ride: the table grows, the graph moves down
+      for (int x = 26; x <= 30; ++x) {
+        QTest::keyClicks(&Panel().PredictXField(), QString::number(x));
+        QTest::keyClicks(&Panel().PredictYField(), QString::number(20 * x));
+        QTest::keyClick(&Panel().PredictYField(), Qt::Key_Return);
+      }
+      ASSERT_EQ(Panel().Model().Predictions().size(), 5u);
+    }
+    constexpr qreal kMm = 4;
+    QImage page(QSize(186 * 4, 273 * 4), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      QPainter p(&page);
+      Panel().PaintPage(p, QSizeF(page.size()), kMm);
+    }
+    const auto inked = [&](QRect r) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += qGray(page.pixel(x, y)) < 128;
+      return n;
+    };
+    const int rows = 26 + (predictions ? 5 : 0);
+    // Each row's band, between its borders: its numbers are there.
+    const qreal top = 28 * kMm;
+    const qreal height = std::min<qreal>(5 * kMm, (page.height() / 2.0 - top) / rows);
+    for (int row = 0; row < rows; ++row) {
+      const QRect band(2, static_cast<int>(top + height * row + 2), page.width() - 4, static_cast<int>(height) - 4);
+      EXPECT_GT(inked(band), 5) << "row " << row << " blank, with " << predictions;
+    }
+    // The graph: its grid lines (light grey) and dark points, under the table.
+    const int below = static_cast<int>(top + height * rows + 8 * kMm);
+    int grey = 0;
+    for (int y = below; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const QRgb c = page.pixel(x, y);
+        grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 150 && qRed(c) < 240;
+      }
+    EXPECT_GT(grey, 2000) << "no grid under the table";
+    EXPECT_GT(inked(QRect(0, below, page.width(), page.height() - below - 1)), 500) << "no axes or labels";
+  }
 }
 
 // A click on the graph leaves a hollow, numbered point where it lands; the keyboard's way (x, y, Enter) another.
