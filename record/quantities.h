@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "ride/ride_math.h"
+
 namespace record {
 
 // In the order of the check boxes Check(0..5).
 enum class Quantity : std::uint8_t { W, MinusW, H, MinusH, L, MinusL };
 
-inline constexpr std::int32_t kLastSecond = 25;  // the ride's length, lesson seconds
+using ride::kLastSecond;
 inline constexpr std::int32_t kRise = 500;       // cm
 inline constexpr std::int32_t kRun = 1100;       // cm: the picture's 416 px across for 191 up gives 1089
 inline constexpr std::int32_t kSlope = 1200;     // cm: the picture's slope gives 1198
