@@ -54,6 +54,15 @@ enum class PanelText : std::uint8_t {
   GraphLine,    // the line over its domain
   GraphFormula, // "式 {}。"
   GraphPrediction,  // "予想 {}。"
+  Worksheet,    // the print's and its button's name
+  WorksheetTitle,
+  WorksheetName,     // 組・番・名前
+  Question1,
+  Question2,
+  Question3,
+  Question4,
+  Question5,
+  Question6,
   LengthRun,    // "{} m（{} cm）" each
   LengthRise,
   LengthSlope,

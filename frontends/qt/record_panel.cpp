@@ -29,6 +29,7 @@
 #include "frontends/qt/look.h"
 #include "frontends/qt/record_table_model.h"
 #include "record/graph.h"
+#include "record/worksheet.h"
 
 namespace binding {
 
@@ -89,12 +90,14 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   // The dialogs' buttons end in an ellipsis, as a desktop's do.
   auto* save = new QPushButton(Text(record::PanelText::SaveCsv) + QStringLiteral("…"));
   auto* print = new QPushButton(Text(record::PanelText::Print) + QStringLiteral("…"));
+  auto* worksheet = new QPushButton(Text(record::PanelText::Worksheet) + QStringLiteral("…"));
   connect(copy_, &QPushButton::clicked, this, [this] { CopyTable(); });
   connect(save, &QPushButton::clicked, this, [this] { AskAndSaveCsv(); });
-  connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(); });
+  connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(false); });
+  connect(worksheet, &QPushButton::clicked, this, [this] { AskAndPrint(true); });
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {copy_, save, print}) buttons->addWidget(button);
+  for (QPushButton* button : {copy_, save, print, worksheet}) buttons->addWidget(button);
   buttons->addStretch();
   buttons->addWidget(close_);
 
@@ -217,20 +220,73 @@ void RecordPanel::AskAndSaveCsv() {
   }
 }
 
-void RecordPanel::AskAndPrint() {
+void RecordPanel::AskAndPrint(bool worksheet) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
+  if (dialog.exec() == QDialog::Accepted) PrintOn(printer, worksheet);
 }
 
 // A4 upright: the title, the table in the upper part, the graph below, in millimetres of the page. Without the
 // full page, the painter's origin is already the printable area's top left.
-void RecordPanel::PrintOn(QPrinter& printer) const {
+void RecordPanel::PrintOn(QPrinter& printer, bool worksheet) const {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(false);
   QPainter p(&printer);
-  PaintPage(p, printer.pageRect(QPrinter::DevicePixel).size(), printer.resolution() / 25.4);
+  const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+  const qreal mm = printer.resolution() / 25.4;
+  if (worksheet) {
+    PaintWorksheet(p, page, mm);
+  } else {
+    PaintPage(p, page, mm);
+  }
+}
+
+// The worksheet: title and 組・番・名前, a blank horizontal table with the first value given, the blank graph, and
+// the questions with room to write; all black on white, the grid grey.
+void RecordPanel::PaintWorksheet(QPainter& p, QSizeF page, qreal mm) const {
+  const std::vector<record::Quantity> series = panel_.Follower().Series();
+  const record::Worksheet w = record::WorksheetOf(series.empty() ? record::Quantity::H : series.front());
+  p.setPen(Qt::black);
+  p.setFont(PanelFont(14.0f));
+  p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(w.title));
+  p.setFont(PanelFont(11.0f));
+  const QRectF name(page.width() * 0.45, 12 * mm, page.width() * 0.55, 9 * mm);
+  p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(w.nameLine));
+  p.drawLine(name.bottomLeft(), name.bottomRight());
+  p.setFont(PanelFont(9.0f));
+  p.drawText(QRectF(0, 23 * mm, page.width(), 6 * mm), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(w.lengths));
+
+  // The table: a header column, then a column per x; the y row blank for the pupil but for x = 0.
+  const qreal top = 31 * mm, rowHeight = 10 * mm, firstWidth = 38 * mm;
+  const qreal width = (page.width() - firstWidth) / static_cast<qreal>(w.xs.size());
+  p.setPen(QPen(Qt::black, 0.25 * mm));
+  for (std::size_t row = 0; row < 2; ++row) {
+    const qreal y = top + rowHeight * static_cast<qreal>(row);
+    const QRectF head(0, y, firstWidth, rowHeight);
+    p.drawRect(head);
+    p.drawText(head.adjusted(1 * mm, 0, -1 * mm, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QString::fromStdString(w.header[row]));
+    for (std::size_t c = 0; c < w.xs.size(); ++c) {
+      const QRectF cell(firstWidth + width * static_cast<qreal>(c), y, width, rowHeight);
+      p.drawRect(cell);
+      const std::string& text = row == 0 ? w.xs[c] : c == 0 ? w.firstY : std::string();
+      p.drawText(cell, Qt::AlignCenter, QString::fromStdString(text));
+    }
+  }
+  const qreal graphTop = top + 2 * rowHeight + 4 * mm;
+  const qreal graphHeight = page.width() * record::kPanelHeight / record::kPanelWidth;
+  PaintGraph(p, w.graph, QRectF(0, graphTop, page.width(), graphHeight));
+
+  p.setPen(Qt::black);
+  p.setFont(PanelFont(10.5f));
+  const qreal questionsTop = graphTop + graphHeight + 4 * mm;
+  const qreal each = (page.height() - questionsTop) / static_cast<qreal>(w.questions.size());
+  for (std::size_t i = 0; i < w.questions.size(); ++i) {
+    const QString text = QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(w.questions[i]);
+    p.drawText(QRectF(0, questionsTop + each * static_cast<qreal>(i), page.width(), each),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+  }
 }
 
 void RecordPanel::PaintPage(QPainter& p, QSizeF page, qreal mm) const {

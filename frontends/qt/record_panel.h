@@ -49,10 +49,11 @@ class RecordPanel final : public QWidget {
   void CopyTable();
   // The CSV bytes into a file; false where it cannot be written.
   bool SaveCsv(const QString& path) const;
-  // The table and the graph on one page of the printer.
-  void PrintOn(QPrinter& printer) const;
+  // The table and the graph on one page of the printer, or the worksheet.
+  void PrintOn(QPrinter& printer, bool worksheet = false) const;
   // The same page on any painter: page in device pixels, mm device pixels a millimetre.
   void PaintPage(QPainter& painter, QSizeF page, qreal mm) const;
+  void PaintWorksheet(QPainter& painter, QSizeF page, qreal mm) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
   // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
@@ -66,7 +67,7 @@ class RecordPanel final : public QWidget {
 
  private:
   void AskAndSaveCsv();
-  void AskAndPrint();
+  void AskAndPrint(bool worksheet);
   void FitTableWidth();
   void PredictFromFields();
 

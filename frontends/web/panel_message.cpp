@@ -64,6 +64,12 @@ void WriteItems(JsonWriter& json, const std::vector<record::DrawItem>& items) {
   json.EndArray();
 }
 
+void WriteStrings(JsonWriter& json, const std::vector<std::string>& texts) {
+  json.BeginArray();
+  for (const std::string& text : texts) json.String(text);
+  json.EndArray();
+}
+
 }  // namespace
 
 std::string TextsMessage() {
@@ -85,6 +91,25 @@ std::string GraphMessage(const record::Graph& graph) {
   WriteItems(json, record::DrawingOf(graph));
   json.Key("text").String(graph.text);
   json.EndObject();
+  return json.Text();
+}
+
+std::string WorksheetMessage(const record::Worksheet& w) {
+  JsonWriter json;
+  json.BeginObject().Key("worksheet").BeginObject();
+  json.Key("title").String(w.title);
+  json.Key("nameLine").String(w.nameLine);
+  json.Key("lengths").String(w.lengths);
+  json.Key("header");
+  WriteStrings(json, w.header);
+  json.Key("xs");
+  WriteStrings(json, w.xs);
+  json.Key("firstY").String(w.firstY);
+  json.Key("items");
+  WriteItems(json, record::DrawingOf(w.graph));
+  json.Key("questions");
+  WriteStrings(json, w.questions);
+  json.EndObject().EndObject();
   return json.Text();
 }
 

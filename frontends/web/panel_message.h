@@ -8,6 +8,7 @@
 #include "record/drawing.h"
 #include "record/panel.h"
 #include "record/table.h"
+#include "record/worksheet.h"
 
 namespace binding {
 
@@ -15,6 +16,8 @@ namespace binding {
 [[nodiscard]] std::string TextsMessage();
 // The graph as drawn, all but the moving point: {"items":[...],"text":"..."}.
 [[nodiscard]] std::string GraphMessage(const record::Graph& graph);
+// The worksheet of the quantity shown, for the page to print: {"worksheet":{"title":...,"items":[...],...}}.
+[[nodiscard]] std::string WorksheetMessage(const record::Worksheet& worksheet);
 // What the panel draws: the table (with its tab-separated and CSV forms) and the graph (GraphMessage) where they
 // differ from those last sent, the moving point of now, and the switches.
 // The table goes as the grid shown (its cells with their kinds) and as the text of the copy and the CSV.

@@ -53,6 +53,12 @@ void RecordPage::BeforeBrowserRuns() {
   }
   if (!open_ || !changed_) return;
   changed_ = false;
+  // The worksheet follows the quantity shown, which changes only with the boxes.
+  const std::vector<record::Quantity> series = follower_.Series();
+  if (!sent_ || series != lastSeries_) {
+    page_record_show(WorksheetMessage(record::WorksheetOf(series.front())).c_str());
+    lastSeries_ = series;
+  }
   record::TableGrid grid = panel_.CurrentGrid();
   const bool newTable = !sent_ || grid != lastGrid_;
   const record::Table table = newTable ? panel_.CurrentTable() : record::Table{};

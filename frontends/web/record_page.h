@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "record/lesson_follower.h"
 #include "record/panel.h"
@@ -42,6 +43,7 @@ class RecordPage {
   bool sent_ = false;  // since the panel was opened
   record::TableGrid lastGrid_;
   std::string lastGraph_;
+  std::vector<record::Quantity> lastSeries_;
 };
 
 }  // namespace binding

@@ -52,6 +52,7 @@ const RecordPanel = (() => {
   const copyButton = action('record-copy', 'copy');
   const csvButton = action('record-csv', 'saveCsv');
   const printButton = action('record-print', 'print');
+  const worksheetButton = action('record-worksheet-print', 'worksheet');
   const closeButton = action('record-close', 'close');
   const status = make('p', {id: 'record-status'});
   status.setAttribute('role', 'status');
@@ -92,8 +93,13 @@ const RecordPanel = (() => {
   const graphText = make('div', {id: 'record-graph-text', className: 'visually-hidden'});
   panel.append(
     switchBar,
-    make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, closeButton, status),
+    make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, worksheetButton,
+      closeButton, status),
     tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, predictForm, hint, lengths), graphText);
+
+  // The ワークシート: a page of its own, shown only in print, made from the core's worksheet when it is printed.
+  const sheet = make('section', {id: 'record-worksheet', lang: 'ja', hidden: true});
+  let worksheet = null;
 
   let open = false;
   let layout = SIDE;
@@ -312,6 +318,29 @@ const RecordPanel = (() => {
     tell(done ? 'copied' : 'copyFailed');
   }
 
+  function printWorksheet() {
+    if (!worksheet) return;
+    const w = worksheet;
+    const cellsOf = (head, cells) => make('tr', {}, make('th', {scope: 'row', textContent: head}),
+      ...cells.map((text) => make('td', {textContent: text})));
+    const blank = make('table', {className: 'worksheet-table'}, make('tbody', {},
+      cellsOf(w.header[0], w.xs), cellsOf(w.header[1], w.xs.map((x, i) => (i === 0 ? w.firstY : '')))));
+    const grid = make('canvas', {className: 'worksheet-graph'});
+    const k = 4;  // finer than the sheet shows it
+    grid.width = kPanelWidth * k;
+    grid.height = kPanelHeight * k;
+    const ctx = grid.getContext('2d', {willReadFrequently: true});
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, grid.width, grid.height);
+    ctx.setTransform(k, 0, 0, k, 0, 0);
+    for (const item of w.items) drawItem(ctx, item);
+    sheet.replaceChildren(make('h1', {textContent: w.title}), make('p', {className: 'worksheet-name', textContent: w.nameLine}),
+      make('p', {className: 'worksheet-lengths', textContent: w.lengths}), blank, grid,
+      make('ol', {}, ...w.questions.map((q) => make('li', {textContent: q}))));
+    root.classList.add('record-worksheet');
+    window.print();
+  }
+
   function saveCsv() {
     const blob = new Blob([tableTexts.csv], {type: 'text/csv;charset=utf-8'});
     const url = URL.createObjectURL(blob);
@@ -338,6 +367,7 @@ const RecordPanel = (() => {
   copyButton.addEventListener('click', copyTable);
   csvButton.addEventListener('click', saveCsv);
   printButton.addEventListener('click', () => window.print());
+  worksheetButton.addEventListener('click', printWorksheet);
   // A click or tap on the graph: its place in panel units, for the core to turn into a prediction.
   canvas.addEventListener('click', (e) => {
     const r = canvas.getBoundingClientRect();
@@ -353,11 +383,14 @@ const RecordPanel = (() => {
   });
   // On paper the graph is drawn finer than on the screen.
   window.addEventListener('beforeprint', () => { if (open) sizeCanvas(4); });
-  window.addEventListener('afterprint', () => { if (open) sizeCanvas(); });
+  window.addEventListener('afterprint', () => {
+    root.classList.remove('record-worksheet');
+    if (open) sizeCanvas();
+  });
 
   Page.setCompanion({room, place});
   Page.post(EVENT_TEXTS, 0, 0);
-  doc.body.append(toggle, panel);
+  doc.body.append(toggle, panel, sheet);
   if (location.hash === '#record') setOpen(true);
   window.addEventListener('hashchange', () => { if (location.hash === '#record') setOpen(true); });
 
@@ -365,6 +398,10 @@ const RecordPanel = (() => {
     // From the lesson's core (record_page.cpp): what the panel shows now, as JSON.
     show(message) {
       const m = JSON.parse(message);
+      if (m.worksheet) {
+        worksheet = m.worksheet;
+        return;
+      }
       if (m.texts) {
         texts = m.texts;
         for (const [el, key, attribute] of named) {

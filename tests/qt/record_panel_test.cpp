@@ -238,6 +238,63 @@ TEST_F(RecordPanelTest, ThePrintHoldsEveryRowAndTheGraph) {
   }
 }
 
+// The worksheet, black and white: the x row written, the y row blank for the pupil but for its first value, the
+// grid below, the questions under it; printed on one A4 page.
+TEST_F(RecordPanelTest, TheWorksheetIsABlankTableAGridAndTheQuestions) {
+  StepwiseRide();  // the ride's values must not leak into the pupils' sheet
+  constexpr qreal kMm = 4;
+  QImage page(QSize(186 * 4, 273 * 4), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter p(&page);
+    Panel().PaintWorksheet(p, QSizeF(page.size()), kMm);
+  }
+  const auto inked = [&](QRectF r) {
+    int n = 0;
+    for (int y = static_cast<int>(r.top()); y < static_cast<int>(r.bottom()); ++y)
+      for (int x = static_cast<int>(r.left()); x < static_cast<int>(r.right()); ++x) n += qGray(page.pixel(x, y)) < 128;
+    return n;
+  };
+  const qreal top = 31 * kMm, row = 10 * kMm, first = 38 * kMm, width = (page.width() - first) / 14.0;
+  for (int c = 0; c < 14; ++c) {
+    const QRectF x(first + width * c + 4, top + 4, width - 8, row - 8), y = x.translated(0, row);
+    EXPECT_GT(inked(x), 5) << "x cell " << c;
+    if (c == 0) {
+      EXPECT_GT(inked(y), 5) << "the first y, given";
+    } else {
+      EXPECT_EQ(inked(y), 0) << "y cell " << c << " is filled in";
+    }
+  }
+  EXPECT_GT(inked(QRectF(0, 0, page.width(), 10 * kMm)), 50) << "no title";
+  int grey = 0;
+  for (int y = static_cast<int>(top + 2 * row); y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb c = page.pixel(x, y);
+      grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 150 && qRed(c) < 240;
+    }
+  EXPECT_GT(grey, 2000) << "no grid";
+  EXPECT_GT(inked(QRectF(0, page.height() - 50 * kMm, page.width(), 50 * kMm)), 200) << "no questions";
+  // Nothing but black, white and greys: it reads the same from a black-and-white printer.
+  int coloured = 0;
+  for (int y = 0; y < page.height(); y += 2)
+    for (int x = 0; x < page.width(); x += 2) {
+      const QRgb c = page.pixel(x, y);
+      coloured += std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 40;
+    }
+  EXPECT_EQ(coloured, 0);
+
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("worksheet.pdf")));
+  Panel().PrintOn(printer, true);
+  QFile file(printer.outputFileName());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_TRUE(pdf.contains("/Count 1")) << "one page";
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << "A4";
+}
+
 // A click on the graph leaves a hollow, numbered point where it lands; the keyboard's way (x, y, Enter) another.
 // Both stay through the ride and the next, in the 予想 column, until the teacher clears them.
 TEST_F(RecordPanelTest, PredictionsByClickAndByKeyboardStayUntilCleared) {

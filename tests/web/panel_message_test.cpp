@@ -129,3 +129,15 @@ TEST(PanelMessage, EveryTextByItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PanelMessage, TheWorksheetByNamedFields) {
+  const std::string message = binding::WorksheetMessage(record::WorksheetOf(record::Quantity::MinusH));
+  EXPECT_EQ(message.rfind("{\"worksheet\":{\"title\":\"２つの数量の関係の調べ方　ワークシート\"", 0), 0u) << message;
+  EXPECT_NE(message.find("\"header\":[\"時間 x（秒）\",\"残りの高さ y（cm）\"],\"xs\":[\"0\",\"1\","), std::string::npos);
+  EXPECT_NE(message.find("\"firstY\":\"500\",\"items\":[{\"kind\":\"line\""), std::string::npos);
+  EXPECT_EQ(message.find("\"kind\":\"dot\""), std::string::npos) << "a point on the pupils' blank graph";
+}
+
+}  // namespace

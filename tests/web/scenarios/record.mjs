@@ -461,6 +461,53 @@ export const scenarios = [
     },
   },
   {
+    name: 'the ワークシート prints alone on one A4 page: a blank table, the grid with no point, the questions, in black and white',
+    timeout: 90000,
+    async run({ page, file, skip, engine, keep }) {
+      if (engine !== 'chromium') return skip('print is checked in Chromium');
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      await tick(page, 'Check_3');
+      await press(page, 'Cmd順次');
+      await waitFor(page, rowCount, 5000, 'row 1', 2);  // a value the sheet must not show
+      await page.evaluate(() => { window.__printed = 0; window.print = () => { window.__printed++; }; });
+      await press(page, 'record-worksheet-print');
+      await waitFor(page, () => window.__printed === 1, 5000, 'the print asked for');
+      await page.mediaType('print');
+      try {
+        const sheet = await page.evaluate(() => {
+          const el = document.getElementById('record-worksheet');
+          const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+          const rows = [...el.querySelectorAll('tr')].map((r) => [...r.cells].map((c) => c.textContent));
+          const canvas = el.querySelector('canvas');
+          const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          let grey = 0, coloured = 0;
+          for (let i = 0; i < data.length; i += 16) {
+            const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+            if (Math.max(r, g, b) - Math.min(r, g, b) > 40) coloured++;
+            else if (r > 150 && r < 240) grey++;
+          }
+          return { shown: shown('record-worksheet'), panel: shown('record'), lesson: shown('lesson'), rows, grey, coloured,
+            title: el.querySelector('h1').textContent, name: el.querySelector('.worksheet-name').textContent,
+            questions: el.querySelectorAll('li').length };
+        });
+        assert.ok(sheet.shown && !sheet.panel && !sheet.lesson, `only the worksheet is printed: ${JSON.stringify(sheet)}`);
+        assert.deepEqual(sheet.rows[0].slice(0, 4), [HEADER_X, '0', '1', '2']);
+        assert.deepEqual(sheet.rows[1], [HEADER['-H'], '500', ...Array(13).fill('')], 'the y row blank for the pupils');
+        assert.match(sheet.name, /組.*番.*名前/);
+        assert.equal(sheet.questions, 6);
+        assert.ok(sheet.grey > 1000, 'no grid on the sheet');
+        assert.equal(sheet.coloured, 0, 'colour on a black-and-white sheet');
+        keep('worksheet', await screenshot(page));
+      } finally {
+        await page.mediaType(null);
+      }
+      const pdf = (await page.printA4()).toString('latin1');
+      const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
+      assert.equal(pages.length, 1, `printed on ${pages.length} pages`);
+    },
+  },
+  {
     name: 'side by side on a landscape screen, stacked on an upright one: both fitted, never clipped, controls apart',
     timeout: 120000,
     async run({ page, file }) {
