@@ -150,6 +150,12 @@ void RecordPanel::Refresh() {
     table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
     table_->resizeColumnsToContents();
     FitTableWidth();
+    // The newest second in view: the last row, or, horizontal, the last column; once the view has laid out the
+    // rows and columns just added, which it does when events next run.
+    QTimer::singleShot(0, table_, [this, horizontal] {
+      const int rows = model_->rowCount(), columns = model_->columnCount();
+      if (rows > 0 && columns > 0) table_->scrollTo(model_->index(rows - 1, horizontal ? columns - 1 : 0));
+    });
   }
   graph_->SetGraph(panel_.CurrentGraph());
 }
@@ -193,12 +199,12 @@ void RecordPanel::StackGraphBelowTable(bool stacked) {
   FitTableWidth();
 }
 
-// Side by side, every column in view with room for the scroll bar: the window grows with the y ÷ x columns.
-// Stacked, the table has the panel's width and scrolls where that is narrower.
+// Side by side, every column of the upright table in view with room for the scroll bar: the window grows with the
+// added columns. Stacked, or horizontal (a column a second), the table scrolls across instead.
 void RecordPanel::FitTableWidth() {
   const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                       table_->verticalScrollBar()->sizeHint().width();
-  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, columns));
+  table_->setMinimumWidth(stacked_ || panel_.IsOn(record::Switch::Horizontal) ? 0 : std::max(250, columns));
 }
 
 void RecordPanel::CopyTable() {

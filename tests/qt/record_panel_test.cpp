@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -363,6 +364,26 @@ TEST_F(RecordPanelTest, HorizontalTableAndItsMask) {
   EXPECT_EQ(Cell(1, 11), QStringLiteral("？"));
   StepwiseRide();
   EXPECT_EQ(Cell(1, 25), QStringLiteral("500"));
+}
+
+// Every column of the upright table in view, the added ones too, and the newest second in view in both
+// orientations: nothing hides behind a scroll bar.
+TEST_F(RecordPanelTest, TheNewestRowAndEveryColumnInView) {
+  OpenPanel();
+  for (const record::Switch s : {record::Switch::Ratio, record::Switch::Product, record::Switch::Rate}) {
+    QTest::mouseClick(&Panel().SwitchBox(s), Qt::LeftButton);
+  }
+  StepwiseRide();
+  QTableView& view = Panel().TableView();
+  QApplication::processEvents();
+  ASSERT_EQ(Model().columnCount(), 5);
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "a column behind the scroll bar";
+  const QRect inView = view.viewport()->rect();
+  EXPECT_TRUE(inView.contains(view.visualRect(Model().index(25, 4)))) << "25 s out of view";
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Horizontal), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Model().columnCount(), 26);
+  EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(Model().index(1, 25)))) << "25 s out of view";
 }
 
 TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {
