@@ -13,7 +13,7 @@ const RecordPanel = (() => {
   const kPanelWidth = 480, kPanelHeight = 380;  // the core's panel units (record/graph.h)
   // The panel's own size in window pixels, beside the window or below it; scaled with the window as one.
   const SIDE = {width: 600, height: 479, graphWidth: 384};
-  const STACKED = {width: 800, height: 420, graphWidth: 400};
+  const STACKED = {width: 800, height: 500, graphWidth: 400};
   const kMargin = 4;    // CSS px between the toggle and the viewport's edge
   const kLargest = 44;  // CSS px: a finger's target
   const kSmallest = 24;

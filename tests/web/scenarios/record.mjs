@@ -609,6 +609,42 @@ export const scenarios = [
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート');
       await page.key('F2');
       await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed by F2');
+      // Held down, F2 repeats: the panel opens once and stays open.
+      await page.holdKey('F2', 8);
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      assert.ok(await page.evaluate(panelShown), 'a held F2 toggled the panel again');
+      await page.key('F2');
+      await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed by F2');
+      // After 終了 the lesson is over: F2 opens nothing.
+      await press(page, 'Cmd終了');
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ended', 5000, 'data-lesson "ended"');
+      await page.key('F2');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      assert.ok(!(await page.evaluate(panelShown)), 'F2 opened the panel after 終了');
+    },
+  },
+  {
+    name: 'on an upright screen the table follows the newest row to 25 s',
+    timeout: 90000,
+    async run({ page, file, keep }) {
+      await page.setViewport({ width: 768, height: 1024, dpr: 1 });
+      await page.goto(freshUrl(file, '#record'));
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+      await waitFor(page, (w) => innerWidth === w, 10000, 'the upright viewport', 768);
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      await press(page, 'Cmdスタート');
+      await waitFor(page, rowCount, 30000, 'the whole ride in the table', 26);
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      const seen = await page.evaluate(() => {
+        const box = document.querySelector('#record .record-table-box').getBoundingClientRect();
+        const rows = document.querySelectorAll('#record-table tbody tr');
+        const last = rows[rows.length - 1].getBoundingClientRect();
+        const panel = document.getElementById('record').getBoundingClientRect();
+        return { box: [box.top, box.bottom], last: [last.top, last.bottom], panel: [panel.top, panel.bottom] };
+      });
+      assert.ok(seen.last[0] >= seen.box[0] - 0.5 && seen.last[1] <= seen.box[1] + 0.5 && seen.last[1] <= seen.panel[1] + 0.5,
+        `25 s out of view: ${JSON.stringify(seen)}`);
+      keep('upright', await boxShot(page));
     },
   },
   {
