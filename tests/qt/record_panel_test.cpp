@@ -27,6 +27,31 @@ using namespace testing_support;
 
 const QSizeF kLesson(800, 479);
 
+// A printed page as the printer gets it, the printable part of A4 at 4 px a millimetre.
+constexpr qreal kMm = 4;
+QImage BlankPage() {
+  QImage page(QSize(186 * 4, 273 * 4), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  return page;
+}
+// Dark pixels within r: text and lines.
+int InkedIn(const QImage& page, QRectF r) {
+  int n = 0;
+  for (int y = static_cast<int>(r.top()); y < static_cast<int>(r.bottom()); ++y)
+    for (int x = static_cast<int>(r.left()); x < static_cast<int>(r.right()); ++x) n += qGray(page.pixel(x, y)) < 128;
+  return n;
+}
+// Light grey pixels from row y down: the graph's grid.
+int GridBelow(const QImage& page, int from) {
+  int grey = 0;
+  for (int y = from; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb c = page.pixel(x, y);
+      grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 150 && qRed(c) < 240;
+    }
+  return grey;
+}
+
 class RecordPanelTest : public ProgramFixture {
  protected:
   binding::RecordPanel& Panel() { return program.Panel(); }
@@ -205,37 +230,24 @@ TEST_F(RecordPanelTest, ThePrintHoldsEveryRowAndTheGraph) {
       }
       ASSERT_EQ(Panel().Model().Predictions().size(), 5u);
     }
-    constexpr qreal kMm = 4;
-    QImage page(QSize(186 * 4, 273 * 4), QImage::Format_RGB32);
-    page.fill(Qt::white);
+    QImage page = BlankPage();
     {
       QPainter p(&page);
       Panel().PaintPage(p, QSizeF(page.size()), kMm);
     }
-    const auto inked = [&](QRect r) {
-      int n = 0;
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += qGray(page.pixel(x, y)) < 128;
-      return n;
-    };
+    const auto inked = [&](QRectF r) { return InkedIn(page, r); };
     const int rows = 26 + (predictions ? 5 : 0);
     // Each row's band, between its borders: its numbers are there.
     const qreal top = 28 * kMm;
     const qreal height = std::min<qreal>(5 * kMm, (page.height() / 2.0 - top) / rows);
     for (int row = 0; row < rows; ++row) {
-      const QRect band(2, static_cast<int>(top + height * row + 2), page.width() - 4, static_cast<int>(height) - 4);
+      const QRectF band(2, top + height * row + 2, page.width() - 4, height - 4);
       EXPECT_GT(inked(band), 5) << "row " << row << " blank, with " << predictions;
     }
     // The graph: its grid lines (light grey) and dark points, under the table.
     const int below = static_cast<int>(top + height * rows + 8 * kMm);
-    int grey = 0;
-    for (int y = below; y < page.height(); ++y)
-      for (int x = 0; x < page.width(); ++x) {
-        const QRgb c = page.pixel(x, y);
-        grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 150 && qRed(c) < 240;
-      }
-    EXPECT_GT(grey, 2000) << "no grid under the table";
-    EXPECT_GT(inked(QRect(0, below, page.width(), page.height() - below - 1)), 500) << "no axes or labels";
+    EXPECT_GT(GridBelow(page, below), 2000) << "no grid under the table";
+    EXPECT_GT(inked(QRectF(0, below, page.width(), page.height() - below)), 500) << "no axes or labels";
   }
 }
 
@@ -243,19 +255,12 @@ TEST_F(RecordPanelTest, ThePrintHoldsEveryRowAndTheGraph) {
 // grid below, the questions under it; printed on one A4 page.
 TEST_F(RecordPanelTest, TheWorksheetIsABlankTableAGridAndTheQuestions) {
   StepwiseRide();  // the ride's values must not leak into the pupils' sheet
-  constexpr qreal kMm = 4;
-  QImage page(QSize(186 * 4, 273 * 4), QImage::Format_RGB32);
-  page.fill(Qt::white);
+  QImage page = BlankPage();
   {
     QPainter p(&page);
     Panel().PaintWorksheet(p, QSizeF(page.size()), kMm);
   }
-  const auto inked = [&](QRectF r) {
-    int n = 0;
-    for (int y = static_cast<int>(r.top()); y < static_cast<int>(r.bottom()); ++y)
-      for (int x = static_cast<int>(r.left()); x < static_cast<int>(r.right()); ++x) n += qGray(page.pixel(x, y)) < 128;
-    return n;
-  };
+  const auto inked = [&](QRectF r) { return InkedIn(page, r); };
   const qreal top = 31 * kMm, row = 10 * kMm, first = 38 * kMm, width = (page.width() - first) / 14.0;
   for (int c = 0; c < 14; ++c) {
     const QRectF x(first + width * c + 4, top + 4, width - 8, row - 8), y = x.translated(0, row);
@@ -267,13 +272,7 @@ TEST_F(RecordPanelTest, TheWorksheetIsABlankTableAGridAndTheQuestions) {
     }
   }
   EXPECT_GT(inked(QRectF(0, 0, page.width(), 10 * kMm)), 50) << "no title";
-  int grey = 0;
-  for (int y = static_cast<int>(top + 2 * row); y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) {
-      const QRgb c = page.pixel(x, y);
-      grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 150 && qRed(c) < 240;
-    }
-  EXPECT_GT(grey, 2000) << "no grid";
+  EXPECT_GT(GridBelow(page, static_cast<int>(top + 2 * row)), 2000) << "no grid";
   EXPECT_GT(inked(QRectF(0, page.height() - 50 * kMm, page.width(), 50 * kMm)), 200) << "no questions";
   // Nothing but black, white and greys: it reads the same from a black-and-white printer.
   int coloured = 0;
