@@ -128,7 +128,10 @@ void ProgramWindow::PlacePanel() {
                        shown.frameGeometry().bottom() - shown.geometry().bottom());
   const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QRect outer = PlaceBeside(shown.frameGeometry(), wanted, area);
+  // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.
+  const PairPlace pair = PlacePair(shown.frameGeometry(), wanted, area);
+  if (pair.otherTopLeft != shown.frameGeometry().topLeft()) shown.move(pair.otherTopLeft);
+  const QRect outer = pair.placed;
   panel.resize(outer.size().shrunkBy(frame));
   panel.move(outer.topLeft());
   panel.show();

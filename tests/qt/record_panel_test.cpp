@@ -89,9 +89,10 @@ TEST_F(RecordPanelTest, ClosedByDefaultF2OpensItBesideTheLessonAndClosesIt) {
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect panel = Panel().frameGeometry();
   EXPECT_TRUE(free.contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width() << "x" << panel.height();
+  // Where the two fit side by side on the screen, the panel never covers the lesson: the lesson moves over if need be.
   const QRect lesson = Shown().frameGeometry();
-  const bool room = free.right() - lesson.right() >= Panel().width() || lesson.left() - free.left() >= Panel().width();
-  if (room) {
+  EXPECT_TRUE(free.contains(lesson));
+  if (lesson.width() + panel.width() <= free.width() && std::max(lesson.height(), panel.height()) <= free.height()) {
     EXPECT_FALSE(panel.intersects(lesson));
   }
   EXPECT_EQ(Panel().windowTitle(), QStringLiteral("表とグラフ"));
@@ -499,5 +500,31 @@ TEST_P(Beside, Place) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, Beside, testing::ValuesIn(kBeside), kCaseName);
+
+struct PairCase {
+  const char* name;
+  QRect other;
+  QSize size;
+  binding::PairPlace expected;
+};
+
+const PairCase kPairs[] = {
+    {"room_on_the_right_nothing_moves", {100, 100, 800, 479}, {764, 500}, {{100, 100}, {900, 100, 764, 500}}},
+    {"centred_lesson_moved_over_for_the_pair", {560, 300, 800, 479}, {764, 500}, {{178, 300}, {978, 300, 764, 500}}},
+    {"moved_up_as_little_as_the_taller_needs", {560, 700, 800, 479}, {764, 500}, {{178, 540}, {978, 540, 764, 500}}},
+    {"no_room_for_the_pair_the_corner", {0, 0, 1900, 1000}, {700, 500}, {{0, 0}, {1220, 540, 700, 500}}},
+};
+
+class Pair : public testing::TestWithParam<PairCase> {};
+
+TEST_P(Pair, Place) {
+  const binding::PairPlace placed = binding::PlacePair(GetParam().other, GetParam().size, kArea);
+  EXPECT_EQ(placed, GetParam().expected) << placed.otherTopLeft.x() << "," << placed.otherTopLeft.y() << " / "
+                                          << placed.placed.x() << "," << placed.placed.y();
+  const QRect moved(placed.otherTopLeft, GetParam().other.size());
+  if (GetParam().other.width() + GetParam().size.width() <= kArea.width()) EXPECT_FALSE(moved.intersects(placed.placed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, Pair, testing::ValuesIn(kPairs), kCaseName);
 
 }  // namespace
