@@ -280,9 +280,11 @@ export const scenarios = [
       assert.deepEqual(t.rows.map((r) => r.slice(0, 3)), [[HEADER_X, '0', '1'], [HEADER.H, '0', '？']]);
       assert.equal(t.rows[0].length, 27, 'every second of the ride stands in the table');
       // A click on the hidden value of 10 s shows it, and only it.
+      // Scrolled to within the table's own box, which alone scrolls.
       await page.evaluate(() => {
-        const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[11].firstChild;
-        cell.scrollIntoView({ block: 'nearest', inline: 'center' });
+        const box = document.querySelector('#record .record-table-box');
+        const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[11];
+        box.scrollLeft = cell.offsetLeft - box.clientWidth / 2;
       });
       const at = await page.evaluate(() => {
         const r = document.querySelectorAll('#record-table tbody tr')[1].cells[11].getBoundingClientRect();
@@ -609,18 +611,23 @@ export const scenarios = [
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート');
       await page.key('F2');
       await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed by F2');
-      // Held down, F2 repeats: the panel opens once and stays open.
-      await page.holdKey('F2', 8);
-      await waitFor(page, afterPaint, 5000, 'a paint');
-      assert.ok(await page.evaluate(panelShown), 'a held F2 toggled the panel again');
-      await page.key('F2');
-      await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed by F2');
       // After 終了 the lesson is over: F2 opens nothing.
       await press(page, 'Cmd終了');
       await waitFor(page, () => document.documentElement.dataset.lesson === 'ended', 5000, 'data-lesson "ended"');
       await page.key('F2');
       await waitFor(page, afterPaint, 5000, 'a paint');
       assert.ok(!(await page.evaluate(panelShown)), 'F2 opened the panel after 終了');
+    },
+  },
+  {
+    name: 'a held F2 opens the panel once',
+    // Only these drivers hold a key down; WebKit's bridge presses and releases at once.
+    engines: ['chromium', 'firefox'],
+    async run({ page, file }) {
+      await openWide(page, file);
+      await page.holdKey('F2', 8);
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      assert.ok(await page.evaluate(panelShown), 'a held F2 toggled the panel again and again');
     },
   },
   {
