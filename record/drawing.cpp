@@ -1,6 +1,8 @@
 // The graph's look: grid, axes, labels, line, formulas, points, the prediction and the moving point.
 #include "record/drawing.h"
 
+#include <algorithm>
+
 namespace record {
 
 namespace {
@@ -14,16 +16,18 @@ constexpr Rgb kGridMajor{170, 170, 170};
 constexpr Rgb kPrediction{0, 70, 200};
 constexpr Rgb kMoving{255, 140, 0};
 
-constexpr double kLabelPx = 12;
-constexpr double kLegendPx = 13;
 constexpr double kAxisWidth = 1.5;
 constexpr double kTickLength = 4;
 constexpr double kAxisOverrun = 12;  // the axes reach past the plot, to their arrowheads
 constexpr double kArrowLength = 7;
 constexpr double kArrowHalfWidth = 3.5;
 constexpr double kPointRadius = 3.5;
-constexpr double kEndRadius = 4.5;
-constexpr double kRingRadius = 6.5;  // a prediction: hollow, round a point's place  // the domain's ends, 0 ≦ x ≦ 25 included: filled
+constexpr double kEndRadius = 4.5;  // the domain's ends, 0 ≦ x ≦ 25 included: filled
+constexpr double kRingRadius = 6.5;  // a prediction: hollow, round a point's place
+constexpr double kMarksGrowAtMost = 2;  // the marks grow with the labels, up to twice their own size
+
+// How much larger than at the graph's own size the marks are drawn: as the labels are, within reason.
+double MarkScale(const Graph& g) { return std::clamp(g.labelPx / kBaseLabelPx, 1.0, kMarksGrowAtMost); }
 
 Rgb ColourOf(Quantity q) { return IsRemaining(q) ? kRemaining : kCovered; }
 // The first series' points are dots, the second's squares: apart in black and white too.
@@ -62,6 +66,7 @@ std::vector<DrawItem> DrawingOf(const Graph& g) {
     items.push_back(Line(kInk, xEnd, {xEnd.x - kArrowLength, xEnd.y + side * kArrowHalfWidth}, kAxisWidth));
     items.push_back(Line(kInk, yEnd, {yEnd.x + side * kArrowHalfWidth, yEnd.y + kArrowLength}, kAxisWidth));
   }
+  const double kLabelPx = g.labelPx, kLegendPx = g.legendPx, k = MarkScale(g);
   // The origin is labelled O once, not 0 on each axis.
   for (const Tick& tick : g.xTicks) {
     items.push_back(Line(kInk, tick.at, {tick.at.x, tick.at.y + kTickLength}, kAxisWidth));
@@ -76,23 +81,23 @@ std::vector<DrawItem> DrawingOf(const Graph& g) {
     }
   }
   items.push_back(Text(kInk, {o.x - 4, o.y + 3}, g.originLabel, kLabelPx, Align::Right, Baseline::Top));
-  items.push_back(Text(kInk, {g.plot.right + 20, o.y + 20}, g.xLabel, kLabelPx, Align::Right, Baseline::Top));
-  items.push_back(Text(kInk, {o.x + 8, g.plot.top - 18}, g.yLabel, kLabelPx, Align::Left, Baseline::Middle));
+  items.push_back(Text(kInk, {g.plot.right + 20, o.y + 8 + kLabelPx}, g.xLabel, kLabelPx, Align::Right, Baseline::Top));
+  items.push_back(Text(kInk, {o.x + 8, g.plot.top - 6 - kLabelPx}, g.yLabel, kLabelPx, Align::Left, Baseline::Middle));
 
   for (const Segment& s : g.segments) {
     items.push_back(Line(ColourOf(s.q), s.from, s.to, 2));
-    for (const PanelPoint end : {s.from, s.to}) items.push_back(Mark(ItemKind::Dot, ColourOf(s.q), end, kEndRadius));
+    for (const PanelPoint end : {s.from, s.to}) items.push_back(Mark(ItemKind::Dot, ColourOf(s.q), end, k * kEndRadius));
   }
   for (const Caption& c : g.legend) {
-    items.push_back(Mark(MarkerOf(c.series), ColourOf(c.q), c.at, kPointRadius));
-    items.push_back(Text(ColourOf(c.q), {c.at.x + 10, c.at.y}, c.text, kLegendPx, Align::Left, Baseline::Middle));
+    if (c.marker) items.push_back(Mark(MarkerOf(c.series), ColourOf(c.q), c.at, k * kPointRadius));
+    items.push_back(Text(ColourOf(c.q), {c.at.x + 3 * k * kPointRadius, c.at.y}, c.text, kLegendPx, Align::Left, Baseline::Middle));
   }
-  for (const GraphPoint& p : g.points) items.push_back(Mark(MarkerOf(p.series), ColourOf(p.q), p.at, kPointRadius));
+  for (const GraphPoint& p : g.points) items.push_back(Mark(MarkerOf(p.series), ColourOf(p.q), p.at, k * kPointRadius));
   for (const PredictionMark& p : g.predictions) {
-    DrawItem ring = Mark(ItemKind::Ring, kPrediction, p.at, 2);
-    ring.radius = kRingRadius;
+    DrawItem ring = Mark(ItemKind::Ring, kPrediction, p.at, 2 * k);
+    ring.radius = k * kRingRadius;
     items.push_back(ring);
-    items.push_back(Text(kPrediction, {p.at.x + kRingRadius + 1, p.at.y - kRingRadius}, NumberText(p.prediction.number),
+    items.push_back(Text(kPrediction, {p.at.x + k * kRingRadius + 1, p.at.y - k * kRingRadius}, NumberText(p.prediction.number),
                          kLabelPx, Align::Left, Baseline::Middle));
   }
   return items;
@@ -100,9 +105,10 @@ std::vector<DrawItem> DrawingOf(const Graph& g) {
 
 std::vector<DrawItem> MovingDrawingOf(const Graph& g) {
   std::vector<DrawItem> items;
+  const double k = MarkScale(g);
   for (const MovingPoint& m : g.moving) {
-    items.push_back(Mark(ItemKind::Dot, kMoving, m.at, 5));
-    items.push_back(Mark(MarkerOf(m.series), ColourOf(m.q), m.at, 2));
+    items.push_back(Mark(ItemKind::Dot, kMoving, m.at, 5 * k));
+    items.push_back(Mark(MarkerOf(m.series), ColourOf(m.q), m.at, 2 * k));
   }
   return items;
 }

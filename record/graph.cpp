@@ -13,13 +13,25 @@ namespace record {
 
 namespace {
 
-// Room left of the plot for the y labels, below it for the x labels, above and right for the arrowheads.
-constexpr PanelRect kPlot{64, 28, 456, 340};
 constexpr std::int32_t kLabelEvery = 5;  // seconds, squares
-// The legend's lines at the top of the plot, above every series' largest value (25 of the 30 squares up).
+// The legend's lines above the plot, clear of every point and line, as wide as the panel: a line is this many of
+// its text sizes high.
 constexpr double kLegendLeft = 14;
-constexpr double kLegendFirst = 12;
-constexpr double kLegendLeading = 20;
+constexpr double kLegendTop = 4;
+constexpr double kLegendLeading = 1.4;
+constexpr double kLegendAboveLabels = 1;  // the legend is a unit larger than the labels where it fits across
+constexpr std::string_view kLegendGap = "　";  // between a formula and its 比例定数
+
+// A text's width in its sizes: half-width characters about half of it, the rest (kana, kanji, ≦) a whole one.
+double Ems(const std::string& text) {
+  double ems = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) ems += 0.55;
+    else if (byte >= 0xC0) ems += 1;  // a character's first byte; the rest add nothing
+  }
+  return ems;
+}
 constexpr long kClickCentimetres = 10;
 
 std::string PointText(std::int32_t x, std::int32_t y) {
@@ -29,7 +41,7 @@ std::string PointText(std::int32_t x, std::int32_t y) {
 std::string LegendText(Quantity q, const std::string& letter, bool formula) {
   if (!formula) return NameOf(q) + " " + letter;
   const std::string constant = ConstantOf(q);
-  return FormulaOf(q, letter) + (constant.empty() ? "" : "　" + constant);
+  return FormulaOf(q, letter) + (constant.empty() ? "" : std::string(kLegendGap) + constant);
 }
 
 }  // namespace
@@ -38,9 +50,34 @@ PanelPoint PlaceOf(const PanelRect& plot, std::int32_t yMax, double x, double y)
   return {plot.left + plot.Width() * x / kLastAxisSecond, plot.bottom - plot.Height() * y / yMax};
 }
 
+PanelRect PlotFor(double labelPx, double legendHeight) {
+  return {16 + 4 * labelPx, 10 + 1.5 * labelPx + legendHeight, 456, kPanelHeight - (16 + 2 * labelPx)};
+}
+
 Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches,
-              const std::vector<Prediction>& predictions) {
+              const std::vector<Prediction>& predictions, double labelPx) {
   Graph g;
+  g.labelPx = labelPx;
+  // The legend first, a line per series: its size decides the plot's top. Where a formula's line would not fit
+  // across at the labels' size, its 比例定数 goes on a line of its own.
+  const double across = kPanelWidth - 2 * kLegendLeft;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const std::string text = LegendText(series[i], LetterOf(i), switches.formula);
+    const std::size_t gap = text.find(kLegendGap);
+    if (gap != std::string::npos && Ems(text) * (labelPx + kLegendAboveLabels) > across) {
+      g.legend.push_back({series[i], i, {}, text.substr(0, gap)});
+      g.legend.push_back({series[i], i, {}, text.substr(gap + kLegendGap.size()), false});
+    } else {
+      g.legend.push_back({series[i], i, {}, text});
+    }
+  }
+  double widest = 1;
+  for (const Caption& c : g.legend) widest = std::max(widest, Ems(c.text));
+  g.legendPx = std::min(labelPx + kLegendAboveLabels, across / widest);
+  for (std::size_t i = 0; i < g.legend.size(); ++i) {
+    g.legend[i].at = {kLegendLeft, kLegendTop + g.legendPx * (kLegendLeading * static_cast<double>(i) + 0.7)};
+  }
+  const PanelRect kPlot = PlotFor(labelPx, g.legendPx * kLegendLeading * static_cast<double>(g.legend.size()));
   g.plot = kPlot;
   // The two series of a pair share their full length, and so their squares.
   const Quantity first = series.empty() ? Quantity::H : series.front();
@@ -76,8 +113,6 @@ Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, Gra
       g.segments.push_back({q, PlaceOf(kPlot, g.yMax, 0, ExactCentimetres(q, 0)),
                             PlaceOf(kPlot, g.yMax, kLastSecond, ExactCentimetres(q, kLastSecond))});
     }
-    g.legend.push_back({q, i, {kPlot.left + kLegendLeft, kPlot.top + kLegendFirst + kLegendLeading * static_cast<double>(i)},
-                        LegendText(q, LetterOf(i), switches.formula)});
   }
   for (const Prediction& p : predictions) g.predictions.push_back({p, PlaceOf(kPlot, g.yMax, p.tenths / 10.0, p.y)});
 

@@ -60,12 +60,13 @@ struct Segment {
   PanelPoint from, to;  // x = 0 and x = 25, the domain's ends
 };
 
-// A series' line in the legend above the data: its marker, then its name or, with 式, its formula.
+// A series' line in the legend above the plot: its marker, then its name or, with 式, its formula.
 struct Caption {
   Quantity q;
   std::size_t series;
   PanelPoint at;  // the marker's centre; the text follows on its right
   std::string text;
+  bool marker = true;  // false for a formula's second line
 };
 
 // A prediction as drawn: a hollow point with its number beside it.
@@ -79,10 +80,16 @@ struct GraphSwitches {
   bool formula = false;  // 式
 };
 
-inline constexpr std::int32_t kLastAxisSecond = 30;  // the x axis runs past the ride's 25 s, for 「30 秒では？」
+inline constexpr std::int32_t kLastAxisSecond = 30;
+// The labels' size in panel units where the graph is drawn at its own size; a front end that draws it smaller asks
+// for larger ones, so that they keep their size on the screen, and the plot makes room for them.
+inline constexpr double kBaseLabelPx = 12;
+inline constexpr double kLargestLabelPx = 36;  // past this the plot would be too small to read  // the x axis runs past the ride's 25 s, for 「30 秒では？」
 inline constexpr std::int32_t kSquaresUp = 30;       // the y axis: the quantity's 25 seconds' worth and 5 more
 
 struct Graph {
+  double labelPx;            // the ticks', axes' and predictions' labels, panel units
+  double legendPx;           // the legend's, as large as the labels where its longest line fits across
   PanelRect plot;            // the axes' ranges: x 0 to 30 s across, y 0 to yMax cm up
   PanelPoint origin;         // O
   std::int32_t yMax;         // cm, the y axis's end: 30 squares of the quantity's change in a second
@@ -105,7 +112,10 @@ struct Graph {
 [[nodiscard]] PanelPoint PlaceOf(const PanelRect& plot, std::int32_t yMax, double x, double y);
 
 [[nodiscard]] Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches,
-                            const std::vector<Prediction>& predictions = {});
+                            const std::vector<Prediction>& predictions = {}, double labelPx = kBaseLabelPx);
+// Room left of the plot for the y labels, below it for the x labels, above and right for the arrowheads, and above
+// it for the legend: the plot for labels of this size.
+[[nodiscard]] PanelRect PlotFor(double labelPx, double legendHeight);
 
 // The point a click or tap at this place stands for: x to the nearest whole second within 0..30 (as tenths), y to
 // the nearest 10 cm within 0..yMax; none outside the plot.

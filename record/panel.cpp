@@ -4,6 +4,7 @@
 #include "record/lesson_follower.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace record {
 
@@ -107,7 +108,18 @@ bool Panel::Reveal(std::int32_t tenths) {
 }
 
 Graph Panel::CurrentGraph() const {
-  return GraphOf(follower_.Record(), follower_.Series(), {IsOn(Switch::Line), IsOn(Switch::Formula)}, predictions_);
+  return GraphOf(follower_.Record(), follower_.Series(), {IsOn(Switch::Line), IsOn(Switch::Formula)}, predictions_,
+                 labelPx_);
+}
+
+bool Panel::SetGraphSize(double drawnWidth, double textPx) {
+  if (!(drawnWidth > 0) || !(textPx > 0)) return false;
+  // Never smaller than at the graph's own size; to the tenth, so that a pixel's change of the panel is no news.
+  const double labelPx =
+      std::clamp(std::round(textPx * kPanelWidth / drawnWidth * 10) / 10, kBaseLabelPx, kLargestLabelPx);
+  if (labelPx == labelPx_) return false;
+  labelPx_ = labelPx;
+  return true;
 }
 
 bool Panel::Predict(std::int32_t tenths, std::int32_t y) {

@@ -61,6 +61,9 @@ class Panel {
   // With マスク on: the values of the cell's second shown, ahead of the ride. False where nothing was hidden there.
   bool Reveal(std::int32_t tenths);
   [[nodiscard]] Graph CurrentGraph() const;
+  // The graph drawn this many CSS (device-independent) pixels wide, its labels to read textPx on the screen.
+  // False where that changes nothing.
+  bool SetGraphSize(double drawnWidth, double textPx);
 
   // A prediction of y at x, in tenths of a second (0 to 30 s) and cm (0 to the graph's top), numbered next;
   // false where it lies off the graph or the panel holds its most already.
@@ -76,7 +79,8 @@ class Panel {
   LessonFollower& follower_;
   bool on_[static_cast<std::size_t>(Switch::Count)]{};
   std::vector<Prediction> predictions_;
-  std::vector<std::int32_t> revealed_;  // whole seconds the teacher showed in マスク mode
+  std::vector<std::int32_t> revealed_;
+  double labelPx_ = kBaseLabelPx;  // panel units  // whole seconds the teacher showed in マスク mode
 };
 
 }  // namespace record

@@ -20,6 +20,7 @@ constexpr std::array<PanelTextEntry, static_cast<std::size_t>(Count)> kTexts{{
     {SaveCsv, "saveCsv", "CSV で保存"},
     {Print, "print", "印刷"},
     {Close, "close", "閉じる"},
+    {Larger, "larger", "大きく"},
     {Hint, "hint", "グラフをクリックするか、x と y を入れて「予想を置く」を押すと、予想（白抜きの丸）を置けます。「何秒で y cm？」は、y と答えの x を入れます。"},
     {Copied, "copied", "表をコピーしました。表計算ソフトに貼り付けられます。"},
     {CopyFailed, "copyFailed", "表をコピーできませんでした。"},

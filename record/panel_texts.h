@@ -20,6 +20,7 @@ enum class PanelText : std::uint8_t {
   SaveCsv,
   Print,
   Close,
+  Larger,
   Hint,
   Copied,
   CopyFailed,

@@ -139,6 +139,12 @@ Table TableOf(const std::vector<std::int32_t>& shownSeconds, const std::vector<s
   return table;
 }
 
+std::vector<std::string> HeaderLines(const std::string& header) {
+  const std::size_t at = header.rfind(' ');
+  if (at == std::string::npos || at == 0 || header.find("（", at) == std::string::npos) return {header};
+  return {header.substr(0, at), header.substr(at + 1)};
+}
+
 std::string TabSeparated(const Table& table) { return Joined(table, "\t", "\n", TextCell); }
 
 std::string CommaSeparated(const Table& table) { return "\xEF\xBB\xBF" + Joined(table, ",", "\r\n", CsvCell); }

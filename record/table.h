@@ -47,6 +47,10 @@ struct TableSwitches {
 
 // In both, a text cell that a spreadsheet would take for a formula (=, +, - or @ first) begins with an apostrophe.
 // Cells between tabs, rows ending in "\n": pastes into a spreadsheet as cells.
+// A column's header in two lines at most: its name, then its letter and unit (「上がった高さ」「y（cm）」), broken
+// at the space before them; one line where there is no unit (「y ÷ x の値」).
+[[nodiscard]] std::vector<std::string> HeaderLines(const std::string& header);
+
 [[nodiscard]] std::string TabSeparated(const Table& table);
 // UTF-8 with a byte order mark, so that a spreadsheet reads the Japanese headers; rows end in CR LF, and a cell
 // with a comma, a quote or a line end is quoted.

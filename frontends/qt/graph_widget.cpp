@@ -39,6 +39,11 @@ void GraphWidget::paintEvent(QPaintEvent*) {
   PaintGraph(painter, graph_, rect());
 }
 
+void GraphWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (resized_) resized_();
+}
+
 void GraphWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !clicked_) return;
   const QPointF at = ToPanel(rect(), event->position());

@@ -17,6 +17,8 @@ class GraphWidget final : public QWidget {
   void SetGraph(record::Graph graph);
   [[nodiscard]] const record::Graph& Graph() const { return graph_; }
   void SetClickHandler(std::function<void(record::PanelPoint)> handler) { clicked_ = std::move(handler); }
+  // Runs when the widget gets another size: the labels are drawn for the width it has.
+  void SetResizedHandler(std::function<void()> handler) { resized_ = std::move(handler); }
   // Where a place of the panel's plane is drawn in the widget.
   [[nodiscard]] QPointF ToWidget(record::PanelPoint at) const;
 
@@ -25,10 +27,12 @@ class GraphWidget final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   record::Graph graph_;
   std::function<void(record::PanelPoint)> clicked_;
+  std::function<void()> resized_;
 };
 
 }  // namespace binding

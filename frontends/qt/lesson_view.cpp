@@ -110,6 +110,12 @@ void LessonView::Dock(QWidget* companion) {
   PlaceCompanions();
 }
 
+void LessonView::SetDockedLarge(bool large) {
+  if (dockedLarge_ == large) return;
+  dockedLarge_ = large;
+  PlaceCompanions();
+}
+
 void LessonView::SetLetterboxControl(QWidget* control) {
   letterboxControl_ = control;
   PlaceCompanions();
@@ -121,14 +127,14 @@ void LessonView::PlaceCompanions() {
   const bool docked = fullScreen_ && docked_;
   QMargins margins;
   if (docked) {
-    // Two fifths of the screen, no less than the companion needs, no more than half.
-    const QSize screen = size();
-    const QSize least = docked_->minimumSizeHint();
-    if (screen.width() >= screen.height()) {
-      margins.setRight(std::min(screen.width() / 2, std::max(least.width(), screen.width() * 2 / 5)));
+    // The core's share of the screen for the panel, as in the browser; the lesson fits into the rest.
+    const record::PanelLayout laid = record::LayOut(width(), height(), dockedLarge_);
+    if (laid.below) {
+      margins.setBottom(height() - static_cast<int>(std::floor(laid.panel.top)));
     } else {
-      margins.setBottom(std::min(screen.height() / 2, std::max(least.height(), screen.height() * 2 / 5)));
+      margins.setRight(width() - static_cast<int>(std::floor(laid.panel.left)));
     }
+    if (laidOut_) laidOut_(laid);
   }
   setViewportMargins(margins);
   if (docked) {

@@ -5,6 +5,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QRect>
+#include <functional>
+
+#include "record/panel_layout.h"
 
 class QGraphicsProxyWidget;
 
@@ -37,6 +40,10 @@ class LessonView : public QGraphicsView {
   // A companion shown beside the lesson while full screen: right of it on a landscape screen, below it on a
   // portrait one; the lesson fits into the rest. None gives the lesson the whole screen again.
   void Dock(QWidget* companion);
+  // The docked companion is told the core's layout of the screen at each placing: its text sizes come with it.
+  // large: 大きく, the companion's larger share.
+  void SetDockedLayoutHandler(std::function<void(const record::PanelLayout&)> handler) { laidOut_ = std::move(handler); }
+  void SetDockedLarge(bool large);
   [[nodiscard]] QWidget* Docked() const { return docked_; }
   // A small control drawn in the letterbox while full screen, where the letterbox has room for it.
   void SetLetterboxControl(QWidget* control);
@@ -58,6 +65,8 @@ class LessonView : public QGraphicsView {
   qreal scale_ = 1.0;
   QRect reducedGeometry_;  // where the reduced window was, to return there
   QWidget* docked_ = nullptr;
+  bool dockedLarge_ = false;
+  std::function<void(const record::PanelLayout&)> laidOut_;
   QWidget* letterboxControl_ = nullptr;
 };
 

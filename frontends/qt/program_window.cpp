@@ -14,6 +14,7 @@
 #include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/record_panel.h"
+#include "record/panel_layout.h"
 
 namespace binding {
 
@@ -74,8 +75,18 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
 RecordPanel& ProgramWindow::Panel() {
   if (!panel_) {
     panel_ = std::make_unique<RecordPanel>(follower_);
-    // Closed from the panel itself: in presentation mode the lesson takes the whole screen again.
-    panel_->SetClosedHandler([this] { view_.Dock(nullptr); });
+    // Closed from the panel itself: in presentation mode the lesson takes the whole screen again; where the screen
+    // was shared only for the panel, the lesson gets its window back.
+    panel_->SetClosedHandler([this] {
+      view_.Dock(nullptr);
+      if (sharing_) TogglePresentation();
+    });
+    panel_->SetLargerHandler([this] {
+      if (PanelOpen()) PlacePanel();
+    });
+    view_.SetDockedLayoutHandler([this](const record::PanelLayout& laid) {
+      if (panel_) panel_->SetTextSizes(laid.textPx, laid.controlPx);
+    });
   }
   return *panel_;
 }
@@ -98,6 +109,7 @@ void ProgramWindow::TogglePanel() {
   if (PanelOpen()) {
     panel_->hide();
     view_.Dock(nullptr);
+    if (sharing_) TogglePresentation();
     return;
   }
   PlacePanel();
@@ -105,13 +117,14 @@ void ProgramWindow::TogglePanel() {
 
 // Full screen, the panel is docked in the view and takes its share of the screen; otherwise a window of its own
 // beside the shown window, on that window's screen.
-void ProgramWindow::PlacePanel() {
+void ProgramWindow::PlacePanel(bool mayShare) {
   RecordPanel& panel = Panel();
   if (presenting_) {
     if (panel.parentWidget() != &view_) panel.setParent(&view_);
     // A landscape screen gives it a tall strip at the side, a portrait one a wide strip below.
     const QSize screen = ScreenOf(view_)->geometry().size();
     panel.StackGraphBelowTable(screen.width() >= screen.height());
+    view_.SetDockedLarge(panel.Large());
     view_.Dock(&panel);
     return;
   }
@@ -126,10 +139,25 @@ void ProgramWindow::PlacePanel() {
                        shown.geometry().top() - shown.frameGeometry().top(),
                        shown.frameGeometry().right() - shown.geometry().right(),
                        shown.frameGeometry().bottom() - shown.geometry().bottom());
+  // A window of its own beside the lesson, on a screen with room for both: the projector's size, larger with 大きく.
+  panel.SetTextSizes(record::PanelTextPx(0, area.width(), area.height(), panel.Large()),
+                     record::PanelControlPx(area.width(), area.height()));
   const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.
   const PairPlace pair = PlacePair(shown.frameGeometry(), wanted, area);
+  if (pair.placed.intersects(QRect(pair.otherTopLeft, shown.frameGeometry().size()))) {
+    // Not even side by side: the screen shared between the two, as presentation mode shares it; or, leaving
+    // presentation mode, the panel closed rather than over the lesson.
+    if (!mayShare) {
+      panel.hide();
+      return;
+    }
+    sharing_ = true;
+    TogglePresentation();
+    PlacePanel();
+    return;
+  }
   if (pair.otherTopLeft != shown.frameGeometry().topLeft()) shown.move(pair.otherTopLeft);
   const QRect outer = pair.placed;
   panel.resize(outer.size().shrunkBy(frame));
@@ -156,6 +184,14 @@ void ProgramWindow::Open() {
 void ProgramWindow::TogglePresentation() {
   // The control the learner is on, or the lesson window itself where the focus rests during a ride.
   QWidget* focus = lesson_.focusWidget();
+  // Leaving a screen shared only for the panel: the panel goes with it, as it has no room beside the window.
+  if (presenting_ && sharing_) {
+    sharing_ = false;
+    if (PanelOpen()) {
+      panel_->hide();
+      view_.Dock(nullptr);
+    }
+  }
   presenting_ = !presenting_;
   leave_->setEnabled(presenting_);
   if (presenting_) {
@@ -168,7 +204,7 @@ void ProgramWindow::TogglePresentation() {
     view_.Focus(focus);
   } else if (normalScale_ < 1.0) {
     view_.ShowReduced(normalScale_);
-    if (PanelOpen()) PlacePanel();
+    if (PanelOpen()) PlacePanel(false);
     view_.Focus(focus);
   } else {
     view_.Release();
@@ -178,7 +214,7 @@ void ProgramWindow::TogglePresentation() {
     lesson_.show();
     lesson_.activateWindow();
     if (focus) focus->setFocus(Qt::OtherFocusReason);
-    if (PanelOpen()) PlacePanel();
+    if (PanelOpen()) PlacePanel(false);
   }
 }
 

@@ -29,6 +29,8 @@ class ProgramWindow : public QObject {
   // F11: into presentation mode, or back to the normal window; at rest or in the middle of a ride alike.
   void TogglePresentation();
   [[nodiscard]] bool Presenting() const { return presenting_; }
+  // The screen shared with the panel because the two did not fit side by side.
+  [[nodiscard]] bool Sharing() const { return sharing_; }
   // Window pixels per lesson pixel.
   [[nodiscard]] qreal Scale() const;
   // The window on the screen: the lesson window, or the view that hosts it.
@@ -43,7 +45,8 @@ class ProgramWindow : public QObject {
 
  private:
   void DescribeScene();
-  void PlacePanel();
+  // mayShare: where the two do not fit side by side, share the screen; otherwise close the panel.
+  void PlacePanel(bool mayShare = true);
 
   LessonWindow& lesson_;
   LessonView view_;
@@ -54,6 +57,9 @@ class ProgramWindow : public QObject {
   std::unique_ptr<RecordPanel> panel_;
   QPushButton* letterboxControl_;  // the view's
   bool presenting_ = false;
+  // The screen shared with the panel as presentation mode shares it, because side by side the two did not fit:
+  // closing the panel gives the lesson its window back.
+  bool sharing_ = false;
   qreal normalScale_ = 1.0;  // below 1 where the screen is too small for the lesson
   QPoint normalPlace_;       // where the lesson window stood before presentation mode
 };

@@ -3,11 +3,14 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QEvent>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -46,7 +49,8 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
       table_(new QTableView), graph_(new GraphWidget), copy_(new QPushButton(Text(record::PanelText::Copy))),
       close_(new QPushButton(Text(record::PanelText::Close))), predictX_(new QLineEdit), predictY_(new QLineEdit),
       predictAdd_(new QPushButton(Text(record::PanelText::PredictAdd))),
-      predictClear_(new QPushButton(Text(record::PanelText::PredictClear))) {
+      predictClear_(new QPushButton(Text(record::PanelText::PredictClear))),
+      larger_(new QPushButton(Text(record::PanelText::Larger))) {
   setWindowTitle(Text(record::PanelText::Title));
   setFont(PanelFont(10.5f));
   // The lesson keeps the keyboard when the panel opens; closing the panel never ends the program.
@@ -64,10 +68,21 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
     if (cell.masked && panel_.Reveal(cell.tenths)) Refresh();
   });
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->viewport()->installEventFilter(this);
+  // By pixels, not by rows: at the scroll bar's end the newest row shows whole, whatever the rows' height.
+  table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
   graph_->setAccessibleName(Text(record::PanelText::GraphName));
   graph_->SetClickHandler([this](record::PanelPoint at) {
     if (panel_.ClickGraph(at)) Refresh();
+  });
+  graph_->SetResizedHandler([this] { FitGraphLabels(); });
+  // 大きく: more of the screen and larger text, for a projector at the back of the room.
+  larger_->setCheckable(true);
+  connect(larger_, &QPushButton::toggled, this, [this](bool on) {
+    large_ = on;
+    if (largerChanged_) largerChanged_();
   });
   auto* hint = new QLabel(Text(record::PanelText::Hint));
   hint->setWordWrap(true);
@@ -99,6 +114,7 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {copy_, save, print, worksheet}) buttons->addWidget(button);
   buttons->addStretch();
+  buttons->addWidget(larger_);
   buttons->addWidget(close_);
 
   // The keyboard's way to a prediction: x and y typed, Enter in either or the button places it.
@@ -150,14 +166,28 @@ void RecordPanel::Refresh() {
     table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
     table_->resizeColumnsToContents();
     FitTableWidth();
-    // The newest second in view: the last row, or, horizontal, the last column; once the view has laid out the
-    // rows and columns just added, which it does when events next run.
-    QTimer::singleShot(0, table_, [this, horizontal] {
-      const int rows = model_->rowCount(), columns = model_->columnCount();
-      if (rows > 0 && columns > 0) table_->scrollTo(model_->index(rows - 1, horizontal ? columns - 1 : 0));
-    });
+    ShowNewest();
   }
   graph_->SetGraph(panel_.CurrentGraph());
+}
+
+// The newest second in view: the last row, or, horizontal, the last column; once the view has laid out the rows and
+// columns just added, which it does when events next run. Again whenever the table's box changes size.
+void RecordPanel::ShowNewest() {
+  QTimer::singleShot(0, table_, [this] {
+    const int rows = model_->rowCount(), columns = model_->columnCount();
+    table_->doItemsLayout();  // the scroll bars' ranges with the rows just added, before scrolling within them
+    if (rows > 0 && columns > 0) table_->scrollTo(model_->index(rows - 1, panel_.IsOn(record::Switch::Horizontal) ? columns - 1 : 0));
+  });
+}
+
+// Keys the panel's fields leave alone (Enter after a prediction) stop here: docked in the view that shares the
+// screen, they would otherwise reach the lesson and press its focused button.
+void RecordPanel::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+bool RecordPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) ShowNewest();
+  return QWidget::eventFilter(watched, event);
 }
 
 // The fields as numbers: x to a tenth of a second, y in whole centimetres; the core decides what it takes.
@@ -191,6 +221,33 @@ void RecordPanel::showEvent(QShowEvent* event) {
 void RecordPanel::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (closed_) closed_();
+}
+
+void RecordPanel::SetTextSizes(double textPx, double controlPx) {
+  if (textPx == textPx_ && controlPx == controlPx_) return;
+  textPx_ = textPx;
+  controlPx_ = controlPx;
+  QFont controls = PanelFont(10.5f);
+  controls.setPixelSize(static_cast<int>(std::lround(controlPx)));
+  setFont(controls);
+  QFont text = controls;
+  text.setPixelSize(static_cast<int>(std::lround(textPx)));
+  table_->setFont(text);
+  QFont head = text;
+  head.setBold(true);
+  table_->horizontalHeader()->setFont(head);
+  table_->verticalHeader()->setFont(head);
+  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(text).height() + 6);
+  table_->resizeColumnsToContents();
+  FitTableWidth();
+  FitGraphLabels();
+}
+
+// The labels for the width the graph is drawn at, so that they read at the table's size.
+void RecordPanel::FitGraphLabels() {
+  if (textPx_ <= 0) return;
+  const double drawn = std::min<double>(graph_->width(), graph_->height() * record::kPanelWidth / record::kPanelHeight);
+  if (panel_.SetGraphSize(drawn, textPx_)) graph_->SetGraph(panel_.CurrentGraph());
 }
 
 void RecordPanel::StackGraphBelowTable(bool stacked) {

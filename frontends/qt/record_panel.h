@@ -58,18 +58,30 @@ class RecordPanel final : public QWidget {
   void Refresh();
   // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
   void StackGraphBelowTable(bool stacked);
+  // The table's text and the graph's labels at textPx, the switches and buttons at controlPx (device-independent
+  // pixels), as the core's layout says.
+  void SetTextSizes(double textPx, double controlPx);
+  [[nodiscard]] double TextPx() const { return textPx_; }
+  [[nodiscard]] QPushButton& LargerButton() const { return *larger_; }
+  [[nodiscard]] bool Large() const { return large_; }
+  // Runs when 大きく is switched: whoever places the panel gives it more room and larger text.
+  void SetLargerHandler(std::function<void()> handler) { largerChanged_ = std::move(handler); }
   // Runs when the panel is closed, by its 閉じる button or its window's close button.
   void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void AskAndSaveCsv();
   void AskAndPrint(bool worksheet);
   void FitTableWidth();
   void PredictFromFields();
+  void FitGraphLabels();
+  void ShowNewest();
 
   record::Panel panel_;
   RecordTableModel* model_;
@@ -82,6 +94,11 @@ class RecordPanel final : public QWidget {
   QLineEdit* predictY_;
   QPushButton* predictAdd_;
   QPushButton* predictClear_;
+  QPushButton* larger_;
+  bool large_ = false;
+  double textPx_ = 0;
+  double controlPx_ = 0;
+  std::function<void()> largerChanged_;
   QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
   bool refreshPending_ = false;
   bool stacked_ = false;

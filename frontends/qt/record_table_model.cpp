@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringList>
 #include <algorithm>
 
 namespace binding {
@@ -66,7 +67,12 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || grid_.cells.empty()) return {};
   const auto at = static_cast<std::size_t>(section);
-  if (orientation == Qt::Horizontal && !grid_.horizontal) return QString::fromStdString(grid_.cells.front()[at].text);
+  if (orientation == Qt::Horizontal && !grid_.horizontal) {
+    // Two lines at most, as the core breaks them.
+    QStringList lines;
+    for (const std::string& line : record::HeaderLines(grid_.cells.front()[at].text)) lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
+  }
   if (orientation == Qt::Vertical && grid_.horizontal) return QString::fromStdString(grid_.cells[at].front().text);
   return {};
 }

@@ -41,15 +41,15 @@
   // In the wider of the bars, at its outer corner: the right bar's top, or the lower bar's right end.
   function place() {
     const width = root.clientWidth, height = root.clientHeight;
-    // The window with whatever shares the viewport with it (the record panel), fitted as one.
-    const {width: boxWidth, height: boxHeight} = Page.box();
-    const scale = Math.min(width / boxWidth, height / boxHeight);
-    const side = (width - boxWidth * scale) / 2, below = (height - boxHeight * scale) / 2;
+    // The bars of the window's area, beside whatever shares the viewport with it (the record panel).
+    const {x, y, scale, area} = Page.placement();
+    const side = area.right - (x + Stage.kWidth * scale), below = area.bottom - (y + Stage.kHeight * scale);
     const size = Math.floor(Math.min(kLargest, Math.max(side, below) - 2 * kMargin));
     button.hidden = size < kSmallest;
     button.style.width = button.style.height = `${size}px`;
-    button.style.top = side >= below ? `${kMargin}px` : '';
-    button.style.bottom = side >= below ? '' : `${kMargin}px`;
+    button.style.right = `${width - area.right + kMargin}px`;
+    button.style.top = side >= below ? `${area.top + kMargin}px` : '';
+    button.style.bottom = side >= below ? '' : `${height - area.bottom + kMargin}px`;
   }
 
   // A press keeps the focus where it is in the lesson.
@@ -59,7 +59,7 @@
     if (done && done.catch) done.catch(() => {});  // refused (no user gesture, a policy): nothing changes
   });
   for (const type of ['fullscreenchange', 'webkitfullscreenchange']) doc.addEventListener(type, show);
-  window.addEventListener('resize', place);
+  Page.onFit(place);
   show();
   place();
   doc.body.append(button);

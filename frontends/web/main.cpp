@@ -4,6 +4,19 @@
 #include "frontends/web/web_toolkit.h"
 #include "window/form1.h"
 
+#include <emscripten/emscripten.h>
+#include <string>
+
+#include "frontends/web/panel_message.h"
+#include "record/panel_layout.h"
+
+// The page asks, at each fit with the panel open, where the window and the panel go: the core's layout, by name.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lesson_panel_layout(double width, double height, int large, double strip) {
+  static std::string message;
+  message = binding::LayoutMessage(record::LayOut(width, height, large != 0, strip));
+  return message.c_str();
+}
+
 int main() {
   binding::WebToolkit toolkit;
   Form1 form(toolkit);

@@ -78,20 +78,37 @@ const Page = (() => {
     if (linesCanvas) Stage.drawLines(linesCanvas, lines, ratio, false);
   }
 
-  // What shares the viewport with the window while it is open (the record panel): the room it takes beside or
-  // below the window, in window pixels, and where it goes once the two are fitted as one.
+  // What shares the viewport with the window while it is open (the record panel): where it has the core lay out the
+  // window, the panel (and a strip beside the window) in one pass, it says where the window goes, in CSS px.
   let companion = null;
-  const box = () => {
-    const room = companion ? companion.room(root.clientWidth, root.clientHeight) : {right: 0, below: 0};
-    return {width: kWidth + room.right, height: kHeight + room.below};
-  };
+  const fitted = [];  // what sits in the bars, placed again after each fit
 
-  // The largest uniform scale at which the whole window (and an open companion) fits, centred on whole device
-  // pixels.
+  // The window's place and scale, centred on whole device pixels, and the area around it that the bars take: the
+  // whole viewport, or, beside an open companion, the window's column (its row, upright).
+  function placement() {
+    const width = root.clientWidth, height = root.clientHeight;
+    const laid = companion ? companion.layout(width, height) : null;
+    if (!laid) return {...Stage.placement({width: kWidth, height: kHeight}), area: {left: 0, top: 0, right: width, bottom: height}};
+    const dpr = window.devicePixelRatio || 1;
+    const {stage: s, panel: p} = laid;
+    const scale = s.width / kWidth;  // finer than the scale's own hundredths
+    return {
+      x: Math.round(s.left * dpr) / dpr,
+      y: Math.round(s.top * dpr) / dpr,
+      scale,
+      ratio: scale * dpr,
+      area: laid.below ? {left: 0, top: 0, right: width, bottom: p.top} : {left: 0, top: 0, right: p.left, bottom: height},
+      laid,
+    };
+  }
+
+  // The largest uniform scale at which the whole window (and an open companion) fits.
   function fit() {
-    const {x, y, scale, ratio: now} = Stage.placement(box());
+    const placed = placement();
+    const {x, y, scale, ratio: now} = placed;
     stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
-    if (companion) companion.place(x, y, scale);
+    if (companion) companion.place(placed);
+    for (const f of fitted) f();
     ratio = now;
     setPicture(background);
     for (const img of images) if (img) setPicture(img);
@@ -192,12 +209,18 @@ const Page = (() => {
     get ended() { return ended; },
     fail,
 
-    // A companion of the window: {room(viewportWidth, viewportHeight), place(left, top, scale)}. Its events join
-    // the lesson's queue, to be taken in their turn by the lesson's event processing.
+    // A companion of the window: {layout(viewportWidth, viewportHeight): the core's layout or null while it is
+    // closed, place(placement)}. Its events join the lesson's queue, to be taken in their turn by the lesson's event
+    // processing.
     setCompanion(c) {
       companion = c;
     },
-    box,
+    // Where the window is, as fit places it.
+    placement,
+    // Runs after each fit of the window, whatever caused it (a resize, the panel, the lesson's start).
+    onFit(f) {
+      fitted.push(f);
+    },
     post,
 
     useTwicePicturesAbove(devicePixelsPerPixel) {

@@ -84,11 +84,29 @@ std::string TextsMessage() {
   return json.Text();
 }
 
+std::string LayoutMessage(const record::PanelLayout& layout) {
+  JsonWriter json;
+  const auto rect = [&json](std::string_view name, const record::LayoutRect& r) {
+    json.Key(name).BeginObject().Key("left").Number(r.left).Key("top").Number(r.top).Key("width").Number(r.width);
+    json.Key("height").Number(r.height).EndObject();
+  };
+  json.BeginObject().Key("stageScale").Number(layout.stageScale);
+  rect("stage", layout.stage);
+  rect("panel", layout.panel);
+  rect("strip", layout.strip);
+  json.Key("below").Bool(layout.below).Key("textPx").Number(layout.textPx).Key("controlPx").Number(layout.controlPx);
+  json.Key("rowLeading").Number(record::kRowLeading).EndObject();
+  return json.Text();
+}
+
 std::string GraphMessage(const record::Graph& graph) {
   JsonWriter json;
   json.BeginObject();
   json.Key("items");
   WriteItems(json, record::DrawingOf(graph));
+  const record::PanelRect& p = graph.plot;
+  json.Key("plot").BeginObject().Key("left").Number(p.left).Key("top").Number(p.top).Key("right").Number(p.right);
+  json.Key("bottom").Number(p.bottom).Key("yMax").Integer(graph.yMax).EndObject();
   json.Key("text").String(graph.text);
   json.EndObject();
   return json.Text();
@@ -125,7 +143,11 @@ std::string PanelMessage(const record::TableGrid* grid, const record::Table* tab
       json.BeginArray();
       for (const record::GridCell& cell : row) {
         json.BeginObject().Key("text").String(cell.text);
-        if (cell.header) json.Key("header").Bool(true);
+        if (cell.header) {
+          json.Key("header").Bool(true);
+          const std::vector<std::string> lines = record::HeaderLines(cell.text);
+          if (lines.size() > 1) WriteStrings(json.Key("lines"), lines);
+        }
         if (cell.masked) json.Key("masked").Bool(true).Key("tenths").Integer(cell.tenths);
         json.EndObject();
       }

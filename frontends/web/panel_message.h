@@ -7,6 +7,7 @@
 
 #include "record/drawing.h"
 #include "record/panel.h"
+#include "record/panel_layout.h"
 #include "record/table.h"
 #include "record/worksheet.h"
 
@@ -14,7 +15,11 @@ namespace binding {
 
 // Every text of the panel by its name, and the escalator's lengths: {"texts":{"title":"表とグラフ",...}}, sent once.
 [[nodiscard]] std::string TextsMessage();
-// The graph as drawn, all but the moving point: {"items":[...],"text":"..."}.
+// The window, the panel and the strip laid out together, with the panel's sizes, in CSS px:
+// {"stageScale":..,"stage":{"left":..},"panel":{..},"strip":{..},"below":..,"textPx":..,"controlPx":..,"rowLeading":..}.
+[[nodiscard]] std::string LayoutMessage(const record::PanelLayout& layout);
+// The graph as drawn, all but the moving point: {"items":[...],"text":"...","plot":{...}}; the plot's place in
+// panel units with the y axis's end, for whoever maps a place on the graph to its values.
 [[nodiscard]] std::string GraphMessage(const record::Graph& graph);
 // The worksheet of the quantity shown, for the page to print: {"worksheet":{"title":...,"items":[...],...}}.
 [[nodiscard]] std::string WorksheetMessage(const record::Worksheet& worksheet);

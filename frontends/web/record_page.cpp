@@ -36,6 +36,9 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
     case kReveal:
       (void)panel_.Reveal(index);
       break;
+    case kGraphSize:
+      if (!panel_.SetGraphSize(index / 100.0, value / 100.0)) return true;
+      break;
     default:
       return false;
   }

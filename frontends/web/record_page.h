@@ -19,9 +19,10 @@ class RecordPage {
   // The panel's events in the lesson's queue, after the lesson's own kinds.
   // kTexts: the panel's script is there and asks for its texts. kPredict: a click's place; kEnter: a prediction
   // typed, x in tenths of a second and y in cm.
-  // kReveal: a hidden cell of the マスク mode, by its tenths of a second.
+  // kReveal: a hidden cell of the マスク mode, by its tenths of a second. kGraphSize: the graph's drawn width and
+  // the text's size, CSS px in hundredths.
   enum EventKind : std::int32_t {
-    kOpen = 10, kSwitch = 11, kPredict = 12, kTexts = 13, kEnter = 14, kClear = 15, kReveal = 16
+    kOpen = 10, kSwitch = 11, kPredict = 12, kTexts = 13, kEnter = 14, kClear = 15, kReveal = 16, kGraphSize = 17
   };
   // A prediction's place travels as hundredths of panel units.
   static constexpr double kPlaceScale = 100;

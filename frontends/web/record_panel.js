@@ -8,12 +8,11 @@ const RecordPanel = (() => {
   const doc = document;
   const root = doc.documentElement;
   const EVENT_OPEN = 10, EVENT_SWITCH = 11, EVENT_PREDICT = 12, EVENT_TEXTS = 13, EVENT_ENTER = 14, EVENT_CLEAR = 15,
-    EVENT_REVEAL = 16;  // record_page.h
+    EVENT_REVEAL = 16, EVENT_GRAPH_SIZE = 17;  // record_page.h
   const kPlaceScale = 100;  // a prediction's place travels in hundredths of panel units
   const kPanelWidth = 480, kPanelHeight = 380;  // the core's panel units (record/graph.h)
-  // The panel's own size in window pixels, beside the window or below it; scaled with the window as one.
-  const SIDE = {width: 600, height: 479, graphWidth: 384};
-  const STACKED = {width: 800, height: 500, graphWidth: 400};
+  const kGap = 8;  // CSS px between the panel's parts
+  const kTableRows = 5;  // rows of the table that stay in view over a graph below it, the header's counted
   const kMargin = 4;    // CSS px between the toggle and the viewport's edge
   const kLargest = 44;  // CSS px: a finger's target
   const kSmallest = 24;
@@ -54,6 +53,9 @@ const RecordPanel = (() => {
   const printButton = action('record-print', 'print');
   const worksheetButton = action('record-worksheet-print', 'worksheet');
   const closeButton = action('record-close', 'close');
+  // 大きく: the panel takes more of the screen and its text grows, for a projector at the back of the room.
+  const largerButton = action('record-larger', 'larger');
+  largerButton.setAttribute('aria-pressed', 'false');
   const status = make('p', {id: 'record-status'});
   status.setAttribute('role', 'status');
   const caption = make('caption');
@@ -94,60 +96,86 @@ const RecordPanel = (() => {
   panel.append(
     switchBar,
     make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, worksheetButton,
-      closeButton, status),
-    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, predictForm, hint, lengths), graphText);
+      largerButton, closeButton, status),
+    make('div', {className: 'record-middle'}, tableBox,
+      make('figure', {className: 'record-graph'}, canvas, movingLayer, predictForm, hint, lengths)), graphText);
 
   // The ワークシート: a page of its own, shown only in print, made from the core's worksheet when it is printed.
   const sheet = make('section', {id: 'record-worksheet', lang: 'ja', hidden: true});
   let worksheet = null;
 
   let open = false;
-  let layout = SIDE;
-  let scale = 1;
+  let large = false;
+  let laid = null;  // the core's layout of the window and the panel, CSS px
+  let graphWidth = 0;  // CSS px
   let graph = null;
   let moving = [];
   let tableTexts = {tsv: '', csv: ''};
   let pending = {};  // the newest table, graph, moving point and switches not yet drawn
   let frame = 0;
 
-  // The room the open panel takes: beside the window on a landscape viewport, below it on an upright one.
-  function room(width, height) {
-    if (!open) return {right: 0, below: 0};
-    layout = width >= height ? SIDE : STACKED;
-    panel.className = layout === SIDE ? 'side' : 'stacked';
-    return layout === SIDE ? {right: SIDE.width, below: Math.max(0, SIDE.height - 479)} : {right: 0, below: STACKED.height};
+  // The window and the open panel laid out by the lesson's core in one pass; none while closed or before the
+  // lesson's code runs.
+  function layout(width, height) {
+    if (!open || typeof Module !== 'object' || !Module.calledRun || !Module._lesson_panel_layout) return null;
+    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0, 0)));
+    return laid;
   }
 
-  const onDevicePixels = (v) => Math.round(v * (window.devicePixelRatio || 1)) / (window.devicePixelRatio || 1);
-
-  // Called by the page's fit with the place and scale of the window: the panel follows it, the toggle goes in the
-  // wider of the bars around both, at the corner across from the full-screen control.
-  function place(left, top, windowScale) {
-    scale = windowScale;
-    if (open) {
-      const x = layout === SIDE ? onDevicePixels(left + 800 * scale) : left;
-      const y = layout === SIDE ? top : onDevicePixels(top + 479 * scale);
-      panel.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+  // Called by the page's fit with the window's placement: the panel takes the place the core gave it, the toggle
+  // goes in the wider of the bars of the window's area, at the corner across from the full-screen control.
+  function place({x: left, y: top, scale, area}) {
+    if (open && laid) {
+      const p = laid.panel;
+      Object.assign(panel.style, {transform: `translate(${onDevicePixels(p.left)}px, ${onDevicePixels(p.top)}px)`,
+        width: `${p.width}px`, height: `${p.height}px`});
+      panel.style.setProperty('--record-text', `${laid.textPx}px`);
+      panel.style.setProperty('--record-row', `${Math.round(laid.textPx * laid.rowLeading)}px`);
+      panel.style.setProperty('--record-control', `${laid.controlPx}px`);
       sizeCanvas();
     }
-    const side = left, above = top;
+    const side = left - area.left, above = top - area.top;
     const bar = Math.max(side, above);
     const size = Math.floor(Math.min(kLargest, bar - 2 * kMargin));
     toggle.hidden = size < kSmallest;
     toggle.classList.toggle('upright', side >= above);
     toggle.style.fontSize = `${Math.max(11, Math.min(16, Math.round(size * 0.42)))}px`;
+    toggle.style.left = `${area.left + kMargin}px`;
     if (side >= above) {
       // The left bar's foot.
-      Object.assign(toggle.style, {width: `${size}px`, height: '', top: '', bottom: `${kMargin}px`});
+      Object.assign(toggle.style, {width: `${size}px`, height: '', top: '',
+        bottom: `${root.clientHeight - area.bottom + kMargin}px`});
     } else {
       // The upper bar's left end.
-      Object.assign(toggle.style, {width: '', height: `${size}px`, top: `${kMargin}px`, bottom: ''});
+      Object.assign(toggle.style, {width: '', height: `${size}px`, top: `${area.top + kMargin}px`, bottom: ''});
     }
   }
 
+  const onDevicePixels = (v) => Math.round(v * (window.devicePixelRatio || 1)) / (window.devicePixelRatio || 1);
+
+  // The graph in what the table leaves of the panel's middle: beside the table where the middle is wide, under it
+  // where it is tall, never so large that fewer than four rows of the table show. Its labels are asked of the core
+  // at the size the text has.
   function sizeCanvas(resolution) {
-    const width = layout.graphWidth, height = (layout.graphWidth * kPanelHeight) / kPanelWidth;
-    const ratio = resolution || scale * (window.devicePixelRatio || 1);
+    const middle = panel.querySelector('.record-middle');
+    const figure = panel.querySelector('.record-graph');
+    const wide = Boolean(laid) && laid.panel.width >= laid.panel.height * 1.2;
+    middle.classList.toggle('across', wide);
+    const row = parseFloat(panel.style.getPropertyValue('--record-row')) || 20;
+    let width;
+    if (wide) {
+      // Beside the table, which keeps the width of its columns.
+      figure.style.width = `${Math.max(120, middle.clientWidth - tableBox.offsetWidth - kGap)}px`;
+      const below = figure.offsetHeight - canvas.offsetHeight;  // the fields, the hint and the lengths
+      width = Math.min(middle.clientWidth - tableBox.offsetWidth - kGap, ((middle.clientHeight - below) * kPanelWidth) / kPanelHeight);
+    } else {
+      figure.style.width = `${middle.clientWidth}px`;
+      const below = figure.offsetHeight - canvas.offsetHeight;
+      width = Math.min(middle.clientWidth, ((middle.clientHeight - below - kTableRows * row - kGap) * kPanelWidth) / kPanelHeight);
+    }
+    width = Math.max(120, Math.floor(width));
+    const height = (width * kPanelHeight) / kPanelWidth;
+    const ratio = resolution || (window.devicePixelRatio || 1);
     const w = Math.round(width * ratio), h = Math.round(height * ratio);
     for (const c of [canvas, movingLayer]) {
       c.style.width = `${width}px`;
@@ -157,8 +185,14 @@ const RecordPanel = (() => {
         c.height = h;
       }
     }
+    if (wide) figure.style.width = `${width}px`;
+    if (!resolution && laid && width !== graphWidth) {
+      graphWidth = width;
+      Page.post(EVENT_GRAPH_SIZE, Math.round(width * 100), Math.round(laid.textPx * 100));
+    }
     drawGraph();
     drawMoving();
+    showNewest();
   }
 
   function setOpen(value) {
@@ -184,6 +218,9 @@ const RecordPanel = (() => {
         const reveal = make('button', {type: 'button', className: 'record-reveal', textContent: cell.text});
         reveal.addEventListener('click', () => Page.post(EVENT_REVEAL, cell.tenths, 0));
         el.append(reveal);
+      } else if (scope === 'col' && cell.lines && cell.lines.length > 1) {
+        // Two lines at most: the core's, each whole.
+        el.append(...cell.lines.flatMap((line, i) => [...(i ? [' '] : []), make('span', {className: 'record-line', textContent: line})]));
       } else {
         el.textContent = cell.text;
       }
@@ -195,9 +232,14 @@ const RecordPanel = (() => {
     head.replaceChildren(...(t.horizontal ? [] : rows.slice(0, 1)));
     body.replaceChildren(...(t.horizontal ? rows : rows.slice(1)));
     tableTexts = {tsv: t.tsv, csv: t.csv};
-    // The newest in view: the last row, or, horizontal, the last column.
+    showNewest();
+  }
+
+  // The newest in view: the last row, or, horizontal, the last column; after every change of the rows and of the
+  // table's box.
+  function showNewest() {
     tableBox.scrollTop = tableBox.scrollHeight;
-    if (t.horizontal) tableBox.scrollLeft = tableBox.scrollWidth;
+    if (table.classList.contains('horizontal')) tableBox.scrollLeft = tableBox.scrollWidth;
   }
 
   // A layer cleared and set to draw in panel units.
@@ -264,6 +306,7 @@ const RecordPanel = (() => {
     if (g) {
       graph = g;
       if (graphText.textContent !== graph.text) graphText.textContent = graph.text;
+      canvas.dataset.plot = JSON.stringify(graph.plot);
       drawGraph();
     }
     if (m) {
@@ -356,6 +399,11 @@ const RecordPanel = (() => {
   toggle.addEventListener('mousedown', (e) => e.preventDefault());  // the lesson keeps the focus
   toggle.addEventListener('click', () => setOpen(!open));
   closeButton.addEventListener('click', () => setOpen(false));
+  largerButton.addEventListener('click', () => {
+    large = !large;
+    largerButton.setAttribute('aria-pressed', String(large));
+    window.dispatchEvent(new Event('resize'));
+  });
   predictForm.addEventListener('submit', (e) => {
     e.preventDefault();
     const x = Number(predictX.input.value.trim()), y = Number(predictY.input.value.trim());
@@ -389,7 +437,10 @@ const RecordPanel = (() => {
     if (open) sizeCanvas();
   });
 
-  Page.setCompanion({room, place});
+  Page.setCompanion({layout, place});
+  // The bars wrap to more or fewer lines as the panel's size and text change, or as the page is first shown: the
+  // graph and the table share what they leave.
+  new ResizeObserver(() => { if (open && laid) sizeCanvas(); }).observe(panel.querySelector('.record-middle'));
   Page.post(EVENT_TEXTS, 0, 0);
   doc.body.append(toggle, panel, sheet);
   if (location.hash === '#record') setOpen(true);

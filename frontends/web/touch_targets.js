@@ -100,7 +100,7 @@
   function extend() {
     const stage = document.getElementById('lesson');
     if (!stage || Page.ended) return;
-    const {scale} = Stage.placement(Page.box());
+    const {scale} = Page.placement();
     const least = Math.ceil((kLeast + kSnap) / scale);
     const needs = {check: Math.max(kFinger, least), number: least};
     if (`${needs.check},${needs.number}` === made) return;

@@ -144,7 +144,8 @@ TEST_F(RecordPanelTest, StepwiseRideFillsTheTableAndTheGraphStopByStop) {
   QApplication::processEvents();
   EXPECT_EQ(Cell(0, 1), QStringLiteral("500"));
   EXPECT_EQ(Cell(25, 1), QStringLiteral("0"));
-  EXPECT_EQ(Model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("残りの高さ y（cm）"));
+  // In two lines, the name over the letter and its unit.
+  EXPECT_EQ(Model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("残りの高さ\ny（cm）"));
 }
 
 TEST_F(RecordPanelTest, ContinuousRideAddsRowsAsItGoesWithAMovingPoint) {
@@ -321,8 +322,9 @@ TEST_F(RecordPanelTest, PredictionsByClickAndByKeyboardStayUntilCleared) {
   ASSERT_EQ(graph.Graph().predictions.size(), 1u);
   EXPECT_EQ(graph.Graph().predictions[0].prediction.tenths, 100);
   EXPECT_NEAR(graph.Graph().predictions[0].prediction.y, 100, 3);
-  EXPECT_GT(pixels(clicked, 20, blue), 10);
-  EXPECT_EQ(pixels(clicked, 1, blue), 0) << "the prediction is hollow";
+  const record::PanelPoint drawn = graph.Graph().predictions[0].at;  // as the graph is drawn now
+  EXPECT_GT(pixels(drawn, 20, blue), 10);
+  EXPECT_EQ(pixels(drawn, 1, blue), 0) << "the prediction is hollow";
 
   QTest::keyClicks(&Panel().PredictXField(), QStringLiteral("25"));
   QTest::keyClicks(&Panel().PredictYField(), QStringLiteral("480"));
@@ -332,7 +334,8 @@ TEST_F(RecordPanelTest, PredictionsByClickAndByKeyboardStayUntilCleared) {
   EXPECT_TRUE(Panel().PredictXField().text().isEmpty());
 
   StepwiseRide();
-  ASSERT_EQ(Model().rowCount(), 26);
+  // Enter in the field placed the prediction and nothing else: no ride of the lesson's started by it.
+  ASSERT_EQ(Model().rowCount(), 26) << "the ride stopped at " << form.Label3.Caption.get();
   EXPECT_EQ(Model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("y の予想"));
   EXPECT_TRUE(Cell(10, 2).startsWith(QStringLiteral("①")));
   EXPECT_EQ(Cell(25, 2), QStringLiteral("②480"));
@@ -366,24 +369,32 @@ TEST_F(RecordPanelTest, HorizontalTableAndItsMask) {
   EXPECT_EQ(Cell(1, 25), QStringLiteral("500"));
 }
 
-// Every column of the upright table in view, the added ones too, and the newest second in view in both
-// orientations: nothing hides behind a scroll bar.
+// The y ÷ x column in view on every screen, and every added column where the panel has a window of its own; the
+// newest second in view in both orientations: nothing hides behind a scroll bar.
 TEST_F(RecordPanelTest, TheNewestRowAndEveryColumnInView) {
   OpenPanel();
-  for (const record::Switch s : {record::Switch::Ratio, record::Switch::Product, record::Switch::Rate}) {
+  QTableView& view = Panel().TableView();
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Ratio), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Model().columnCount(), 3);
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "y ÷ x behind the scroll bar";
+  for (const record::Switch s : {record::Switch::Product, record::Switch::Rate}) {
     QTest::mouseClick(&Panel().SwitchBox(s), Qt::LeftButton);
   }
   StepwiseRide();
-  QTableView& view = Panel().TableView();
   QApplication::processEvents();
   ASSERT_EQ(Model().columnCount(), 5);
-  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "a column behind the scroll bar";
+  if (!program.Sharing()) EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "a column behind the scroll bar";
   const QRect inView = view.viewport()->rect();
-  EXPECT_TRUE(inView.contains(view.visualRect(Model().index(25, 4)))) << "25 s out of view";
+  // The newest row whole within the box's height (its columns may scroll across where the panel shares the screen).
+  const QRect last = view.visualRect(Model().index(25, 0));
+  EXPECT_TRUE(last.top() >= inView.top() && last.bottom() <= inView.bottom())
+      << "25 s out of view: " << last.y() << " + " << last.height() << " in " << inView.height();
   QTest::mouseClick(&Panel().SwitchBox(record::Switch::Horizontal), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(Model().columnCount(), 26);
-  EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(Model().index(1, 25)))) << "25 s out of view";
+  const QRect column = view.visualRect(Model().index(1, 25));
+  EXPECT_TRUE(column.left() >= 0 && column.right() <= view.viewport()->rect().right()) << "25 s out of view";
 }
 
 TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {
@@ -462,11 +473,14 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   QApplication::processEvents();
   EXPECT_FALSE(program.PanelOpen());
   EXPECT_NEAR(program.Scale(), whole, 1e-9);
-  // Reopened in presentation mode and then leaving it: a window of its own again.
+  // Reopened in presentation mode and then leaving it: a window of its own again, where it fits beside the
+  // lesson; closed where it would cover it.
   Press(Qt::Key_F2);
   LeavePresentation();
   QApplication::processEvents();
-  EXPECT_TRUE(program.PanelOpen());
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  const bool fits = Shown().frameGeometry().width() + 760 <= free.width();
+  EXPECT_EQ(program.PanelOpen(), fits);
   EXPECT_EQ(Panel().parentWidget(), nullptr);
   EXPECT_TRUE(Panel().isWindow());
 }

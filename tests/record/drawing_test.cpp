@@ -93,7 +93,7 @@ TEST(Drawing, ArrowheadsAtTheAxesEnds) {
   const std::vector<DrawItem> items = record::DrawingOf(g);
   std::vector<record::PanelPoint> ends;
   for (const DrawItem& i : items) {
-    if (i.kind == ItemKind::Line && i.colour == record::Rgb{0, 0, 0} && (i.from.x > g.plot.right || i.from.y < g.plot.top)) {
+    if (i.kind == ItemKind::Line && i.colour == record::Rgb{0, 0, 0} && (i.from.x > g.plot.right + 1e-9 || i.from.y < g.plot.top - 1e-9)) {
       ends.push_back(i.from);
     }
   }

@@ -136,7 +136,8 @@ TEST(Graph, PredictionsNumberedWhereverTheyAre) {
   const record::Graph g = record::GraphOf(StepsTo(2), {Quantity::H}, {}, predictions);
   ASSERT_EQ(g.predictions.size(), 3u);
   EXPECT_EQ(g.predictions[1].at, record::PlaceOf(g.plot, g.yMax, 6.8, 300));
-  EXPECT_EQ(g.predictions[2].at, (PanelPoint{g.plot.right, g.plot.top}));  // 30 s, past the ride
+  EXPECT_DOUBLE_EQ(g.predictions[2].at.x, g.plot.right);  // 30 s, past the ride
+  EXPECT_NEAR(g.predictions[2].at.y, g.plot.top, 1e-9);
   EXPECT_NE(g.text.find("予想 ① (10, 200)、② (6.8, 300)、③ (30, 600)。"), std::string::npos) << g.text;
 }
 
@@ -162,7 +163,8 @@ const ClickCase kClicks[] = {
 class Click : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(Click, Value) {
-  const record::Graph g = record::GraphOf(StepsTo(0), {Quantity::H}, {});
+  // No series, no legend above the plot: the height's scale, on the plot of the graph's own size.
+  const record::Graph g = record::GraphOf(StepsTo(0), {}, {});
   ASSERT_DOUBLE_EQ(g.plot.Height(), 312);
   ASSERT_DOUBLE_EQ(g.plot.Width(), 392);
   EXPECT_EQ(record::ValueAt(g, {g.plot.left + GetParam().dx, g.plot.bottom + GetParam().dy}), GetParam().value);

@@ -10,13 +10,11 @@ import { repacked } from '../packed.mjs';
 import { decodePng, crop } from '../driver/picture.mjs';
 import { TAB_ORDER } from '../geometry.mjs';
 
-// The graph's plot in the core's panel units (record/graph.cpp): x 0..30 s across, y 0..yMax cm up, where the
-// height's axis ends at 600 cm (30 squares of 20 cm).
-const PLOT = { left: 64, top: 28, right: 456, bottom: 340 };
+// The graph's plot in the core's panel units, as the page was last sent it (it makes room for labels as large as
+// the panel's text): x 0..30 s across, y 0..yMax cm up.
 const PANEL = { width: 480, height: 380 };
-const H_TOP = 600;
-const placeOf = (x, y, yMax) => [PLOT.left + ((PLOT.right - PLOT.left) * x) / 30,
-  PLOT.bottom - ((PLOT.bottom - PLOT.top) * y) / yMax];
+const placeOf = ({ plot }, x, y) => [plot.left + ((plot.right - plot.left) * x) / 30,
+  plot.bottom - ((plot.bottom - plot.top) * y) / plot.yMax];
 
 const HEADER_X = '時間 x（秒）';
 const HEADER = { H: '上がった高さ y（cm）', '-H': '残りの高さ y（cm）' };
@@ -92,8 +90,9 @@ async function stepwiseRide(page, y, { predictAt, onPredicted, atStop } = {}) {
 
 // The graph's canvas in page pixels.
 const canvasRect = (page) => page.evaluate(() => {
-  const r = document.getElementById('record-graph').getBoundingClientRect();
-  return { left: r.left, top: r.top, width: r.width, height: r.height };
+  const canvas = document.getElementById('record-graph');
+  const r = canvas.getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height, plot: JSON.parse(canvas.dataset.plot) };
 });
 const toPage = (rect, [px, py]) => [rect.left + (px / PANEL.width) * rect.width, rect.top + (py / PANEL.height) * rect.height];
 
@@ -176,23 +175,30 @@ export const scenarios = [
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート', 'the control took the focus');
       await tick(page, 'Check_2');
       const predicted = { x: 6, y: 150 };
-      let ring, radius;
-      const ringShown = (image) => [0, 90, 180, 270].map((a) => pixel(image,
-        ring[0] + radius * Math.cos((a * Math.PI) / 180), ring[1] + radius * Math.sin((a * Math.PI) / 180))).filter(isBlue).length >= 3;
-      const realAt = async () => toPage(await canvasRect(page), placeOf(predicted.x, 20 * predicted.x, H_TOP));
+      let ring;
+      // Blue on at least three of the four rays out of the ring's centre, within 30 px of it: round it, not on it.
+      const ringShown = (image) => [0, 90, 180, 270].filter((a) => {
+        for (let r = 2; r <= 30; r++) {
+          if (isBlue(pixel(image, ring[0] + r * Math.cos((a * Math.PI) / 180), ring[1] + r * Math.sin((a * Math.PI) / 180)))) return true;
+        }
+        return false;
+      }).length >= 3;
+      const realAt = async () => {
+        const rect = await canvasRect(page);
+        return toPage(rect, placeOf(rect, predicted.x, 20 * predicted.x));
+      };
       await stepwiseRide(page, (n) => 20 * n, {
         predictAt: predicted.x,
         async onPredicted() {
           const rect = await canvasRect(page);
           // A click on whole pixels: the core takes the next second and the nearest whole centimetre.
-          const click = toPage(rect, placeOf(predicted.x, predicted.y, H_TOP)).map(Math.round);
-          radius = (6.5 * rect.width) / PANEL.width;
+          const click = toPage(rect, placeOf(rect, predicted.x, predicted.y)).map(Math.round);
           await page.click(click[0], click[1]);
           const text = await waitFor(page, () => document.getElementById('record-graph-text').textContent.match(/予想 ① \((\d+), (\d+)\)/),
             5000, 'the prediction in the text alternative');
           assert.equal(Number(text[1]), predicted.x, 'the prediction is at the second clicked');
           assert.ok(Math.abs(Number(text[2]) - predicted.y) <= 1, `the prediction ${text[2]} cm is not where clicked`);
-          ring = toPage(rect, placeOf(predicted.x, Number(text[2]), H_TOP));
+          ring = toPage(rect, placeOf(rect, predicted.x, Number(text[2])));
           assert.ok(Math.hypot(ring[0] - click[0], ring[1] - click[1]) <= 1, 'the hollow point is not where clicked');
           const image = await screenshot(page);
           assert.ok(ringShown(image), 'no blue ring around the click');
@@ -211,7 +217,7 @@ export const scenarios = [
       });
       const rect = await canvasRect(page);
       const image = await screenshot(page);
-      const real = toPage(rect, placeOf(predicted.x, 20 * predicted.x, H_TOP));
+      const real = toPage(rect, placeOf(rect, predicted.x, 20 * predicted.x));
       assert.ok(isMagenta(pixel(image, real[0], real[1])), `no real point at (6, 120): ${pixel(image, real[0], real[1])}`);
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /\(6, 120\)/);
@@ -540,23 +546,126 @@ export const scenarios = [
         }
         const scale = g.stage.width / 800;
         assert.ok(Math.abs(g.stage.height - 479 * scale) <= 1, `the stage keeps its shape ${at}`);
+        // The two share the whole viewport: the panel takes what the window, at its largest, leaves.
         if (size.width >= size.height) {
-          assert.ok(Math.abs(g.panel.left - g.stage.right) <= 1 && Math.abs(g.panel.top - g.stage.top) <= 1,
-            `the panel is not beside the window ${at}: ${JSON.stringify(g)}`);
-          assert.ok(Math.abs(g.panel.width - 600 * scale) <= 1, `the panel has another scale than the window ${at}`);
-          assert.ok(Math.abs(g.stage.width + g.panel.width - g.w) <= 1 || Math.abs(g.stage.height - g.h) <= 1,
-            `not the largest fit ${at}`);
+          assert.ok(Math.abs(g.panel.left - g.stage.right) <= 1 && Math.abs(g.panel.right - g.w) <= 1 &&
+            Math.abs(g.panel.height - g.h) <= 1, `the panel is not beside the window ${at}: ${JSON.stringify(g)}`);
+          assert.ok(Math.abs(g.stage.left) <= 1 || Math.abs(g.stage.height - g.h) <= 1, `not the largest fit ${at}`);
         } else {
-          assert.ok(Math.abs(g.panel.top - g.stage.bottom) <= 1 && Math.abs(g.panel.left - g.stage.left) <= 1,
-            `the panel is not below the window ${at}: ${JSON.stringify(g)}`);
-          assert.ok(Math.abs(g.panel.width - 800 * scale) <= 1, `the panel has another scale than the window ${at}`);
-          assert.ok(Math.abs(g.stage.width - g.w) <= 1 || Math.abs(g.stage.height + g.panel.height - g.h) <= 1,
-            `not the largest fit ${at}`);
+          assert.ok(Math.abs(g.panel.top - g.stage.bottom) <= 1 && Math.abs(g.panel.bottom - g.h) <= 1 &&
+            Math.abs(g.panel.width - g.w) <= 1, `the panel is not below the window ${at}: ${JSON.stringify(g)}`);
+          assert.ok(Math.abs(g.stage.width - g.w) <= 1 || Math.abs(g.stage.top) <= 1, `not the largest fit ${at}`);
         }
-        for (const [a, b] of [['toggle', 'stage'], ['toggle', 'panel'], ['full', 'stage'], ['full', 'panel'], ['toggle', 'full']]) {
+        for (const [a, b] of [['toggle', 'stage'], ['toggle', 'panel'], ['full', 'stage'], ['full', 'panel'], ['toggle', 'full'],
+          ['stage', 'panel']]) {
           assert.ok(!overlap(g[a], g[b]), `${a} over ${b} ${at}: ${JSON.stringify(g)}`);
         }
       }
+    },
+  },
+  {
+    name: 'legible on a 1024 × 768 projector: the table and the graph as large as the time, headers in two lines, no row under them',
+    timeout: 150000,
+    async run({ page, file, keep }) {
+      await page.setViewport({ width: 1024, height: 768, dpr: 1 });
+      await page.goto(freshUrl(file));
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+      await waitFor(page, (w) => innerWidth === w, 10000, 'the projector viewport', 1024);
+      // The graph's texts as the canvas is given them: each one's size in CSS px, from its font and the drawing's scale.
+      await page.evaluate(() => {
+        const fill = CanvasRenderingContext2D.prototype.fillText, paper = CanvasRenderingContext2D.prototype.fillRect;
+        window.graphTexts = [];
+        CanvasRenderingContext2D.prototype.fillRect = function (x, y, ...rest) {
+          if (this.canvas.id === 'record-graph' && x === 0 && y === 0) window.graphTexts = [];  // a fresh drawing
+          return paper.call(this, x, y, ...rest);
+        };
+        CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+          if (this.canvas.id === 'record-graph') {
+            const devicePerCss = this.canvas.width / this.canvas.getBoundingClientRect().width;
+            window.graphTexts.push({ text, px: (parseFloat(this.font) * this.getTransform().a) / devicePerCss });
+          }
+          return fill.call(this, text, ...rest);
+        };
+      });
+      await page.key('F2');
+      await waitFor(page, panelShown, 5000, 'the panel opened by F2');
+      await tick(page, 'Check_2');
+      // The longest headers the switches give, and the formula over the graph.
+      for (const id of ['record-formula', 'record-ratio', 'record-product', 'record-rate']) await tick(page, id);
+      const measure = () => page.evaluate(() => {
+        const stage = document.getElementById('lesson');
+        // The scales actually applied: a box's size on the screen over its own.
+        const scaleOf = (el) => el.getBoundingClientRect().width / parseFloat(getComputedStyle(el).width);
+        const px = (el) => parseFloat(getComputedStyle(el).fontSize);
+        const panel = document.getElementById('record');
+        const cells = [...document.querySelectorAll('#record-table td, #record-table th')];
+        const lines = (el) => {
+          const range = document.createRange();
+          range.selectNodeContents(el);
+          return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size;
+        };
+        const box = document.querySelector('#record .record-table-box').getBoundingClientRect();
+        const head = document.querySelector('#record-table thead').getBoundingClientRect();
+        const rows = [...document.querySelectorAll('#record-table tbody tr')].map((r) => r.getBoundingClientRect())
+          .filter((r) => r.bottom > box.top && r.top < box.bottom);  // those in the box's view
+        return {
+          stageScale: scaleOf(stage),
+          time: px(document.getElementById('Label3')) * scaleOf(stage),
+          table: Math.min(...cells.map((c) => px(c) * scaleOf(panel))),
+          graph: Math.min(...window.graphTexts.filter((t) => t.text.trim()).map((t) => t.px)),
+          graphTexts: window.graphTexts.length,
+          headerLines: Math.max(...[...document.querySelectorAll('#record-table thead th')].map(lines)),
+          underHeader: rows.filter((r) => r.top < head.bottom - 0.5 && r.bottom > head.bottom + 0.5).length,
+          lastInView: rows.length > 0 && Math.abs(rows[rows.length - 1].bottom -
+            document.querySelector('#record-table tbody tr:last-child').getBoundingClientRect().bottom) < 0.5 &&
+            rows[rows.length - 1].bottom <= box.bottom + 0.5,
+          panelWidth: panel.getBoundingClientRect().width,
+        };
+      });
+      await press(page, 'Cmd順次');
+      for (let n = 1; n <= 12; n++) {
+        await waitFor(page, (n) => document.querySelectorAll('#record-table tbody tr').length === n + 1, 10000, `row ${n}`, n);
+        await waitFor(page, afterPaint, 5000, 'a paint');
+        const m = await measure();
+        const at = `at ${n} s: ${JSON.stringify(m)}`;
+        assert.ok(m.graphTexts > 10, `the graph drew no texts ${at}`);
+        for (const part of ['table', 'graph']) {
+          assert.ok(m[part] >= 18 - 0.05, `the ${part}'s text under 18 px ${at}`);
+          assert.ok(m[part] >= m.time - 0.05, `the ${part}'s text smaller than the time display ${at}`);
+        }
+        assert.ok(m.headerLines <= 2, `a header in ${m.headerLines} lines ${at}`);
+        assert.equal(m.underHeader, 0, `a row under the header ${at}`);
+        assert.ok(m.lastInView, `the newest row out of view ${at}`);
+        if (n === 12) keep('projector', await boxShot(page));
+        await press(page, 'Cmd次');
+      }
+      // 大きく, by the keyboard: the panel wider, its text larger, the window smaller.
+      const before = await measure();
+      await page.evaluate(() => document.getElementById('record-larger').focus());
+      assert.equal(await page.evaluate(() => document.getElementById('record-larger').tabIndex), 0, '大きく not in the tab order');
+      await page.key('Enter');
+      await waitFor(page, () => document.getElementById('record-larger').getAttribute('aria-pressed') === 'true', 5000, '大きく on');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      const large = await measure();
+      assert.ok(large.panelWidth > before.panelWidth + 50 && large.table > before.table && large.graph > before.graph &&
+        large.stageScale < before.stageScale, `大きく changed too little: ${JSON.stringify({ before, large })}`);
+      assert.ok(large.headerLines <= 2 && large.underHeader === 0 && large.lastInView, `大きく: ${JSON.stringify(large)}`);
+    },
+  },
+  {
+    name: 'on a 1366 × 768 Chromebook the window keeps a scale of 0.7 or more with the panel open',
+    async run({ page, file }) {
+      await page.setViewport({ width: 1366, height: 768, dpr: 1 });
+      await page.goto(freshUrl(file, '#record'));
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+      await waitFor(page, (w) => innerWidth === w, 10000, 'the Chromebook viewport', 1366);
+      await waitFor(page, panelShown, 5000, 'the panel');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      const scale = await page.evaluate(() => {
+        const stage = document.getElementById('lesson');
+        return stage.getBoundingClientRect().width / stage.offsetWidth;
+      });
+      assert.ok(scale >= 0.7, `the window at ${scale}`);
     },
   },
   {
