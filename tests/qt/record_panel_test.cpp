@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QImage>
 #include <QPainter>
@@ -12,12 +14,14 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "frontends/qt/beside.h"
 #include "frontends/qt/fit.h"
 #include "frontends/qt/graph_widget.h"
 #include "frontends/qt/record_panel.h"
 #include "frontends/qt/record_table_model.h"
+#include "record/panel_layout.h"
 #include "tests/qt/program_fixture.h"
 #include "tests/support/named_case.h"
 
@@ -100,6 +104,40 @@ TEST_F(RecordPanelTest, ClosedByDefaultF2OpensItBesideTheLessonAndClosesIt) {
   Press(Qt::Key_F2);
   QApplication::processEvents();
   EXPECT_FALSE(program.PanelOpen());
+}
+
+// On a screen without room for the lesson and the panel side by side (a 1024 × 768 projector), the two share it as
+// presentation mode does: the panel beside the lesson, never over it, its table and graph labels as large as the
+// time display, and 18 px at least on a projector's screen; F2 gives the lesson its window back.
+TEST_F(RecordPanelTest, WhereTheyDoNotFitSideBySideTheyShareTheScreenLegibly) {
+  OpenPanel();
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  if (free.width() >= 800 + 760) {
+    EXPECT_FALSE(program.Sharing()) << "the screen shared where the two fit side by side";
+    return;
+  }
+  ASSERT_TRUE(program.Sharing());
+  EXPECT_EQ(Panel().parentWidget(), &View());
+  const QRect lesson = OnScreen(QRect(0, 0, 800, 479));
+  const QRect panel(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
+  EXPECT_FALSE(panel.intersects(lesson)) << "the panel over the lesson";
+  const double time = record::TimeDisplayPx() * program.Scale();
+  const double table = QFontInfo(Panel().TableView().font()).pixelSize();
+  const binding::GraphWidget& graph = Panel().Graph();
+  const double labels = graph.Graph().labelPx * std::min(graph.width() / record::kPanelWidth,
+                                                         graph.height() / record::kPanelHeight);
+  EXPECT_GE(table, time - 0.5) << "the table smaller than the time display";
+  EXPECT_GE(labels, time - 0.5) << "the graph's labels smaller than the time display";
+  if (free.width() >= 1024 && free.height() >= 768) {
+    EXPECT_GE(table, 18);
+    EXPECT_GE(labels, 18 - 0.05);
+  }
+  std::printf("screen %dx%d: time display %.1f px, table %.1f px, graph labels %.1f px\n", free.width(), free.height(),
+              time, table, labels);
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_FALSE(program.PanelOpen());
+  EXPECT_FALSE(program.Presenting()) << "the lesson kept the whole screen after the panel closed";
 }
 
 // A held F2 sends its press again and again: the panel opens once and stays open.
