@@ -5,7 +5,9 @@ set -Eeuo pipefail
 
 # The program's geometry, client-area pixels.
 readonly CLIENT_W=800 CLIENT_H=479
-readonly SCREEN_W=1024 SCREEN_H=768
+# The screen: a 1024 × 768 projector unless the test names another (E2E_SCREEN="1920x1080" before sourcing this).
+E2E_SCREEN=${E2E_SCREEN:-1024x768}
+readonly SCREEN_W=${E2E_SCREEN%x*} SCREEN_H=${E2E_SCREEN#*x}
 
 # Boxes of the controls (x y w h), client-area pixels.
 readonly BOX_START="8 8 121 41"
@@ -24,6 +26,7 @@ E2E_ASSETS=${2:?usage: $0 path/to/escalator-lesson path/to/assets}
 E2E_TMP=$(mktemp -d "${E2E_WORK:-$PWD}/${E2E_NAME}.XXXXXX")
 E2E_OK=0
 XVFB_PID=""
+WM_PID=""
 APP_PID=""
 WIN=""
 ORIGIN_X=0
@@ -50,6 +53,7 @@ stop_pid() {
 
 cleanup() {
   stop_pid "$APP_PID"
+  stop_pid "$WM_PID"
   stop_pid "$XVFB_PID"
   if [[ "$E2E_OK" == 1 && -z "${E2E_KEEP:-}" ]]; then
     rm -rf "$E2E_TMP"
@@ -109,6 +113,16 @@ start_x() {
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
   log "X server $DISPLAY (pid $XVFB_PID)"
+}
+
+# A real window manager on the server (openbox): it frames and places the windows as a desktop's does.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_wm() {
+  openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+  WM_PID=$!
+  watch_over "$WM_PID"
+  wait_until 10000 "the window manager" wm_running
+  log "window manager openbox (pid $WM_PID)"
 }
 
 # Variables ("NAME=value") set for the program alone, not for the tools that drive it.

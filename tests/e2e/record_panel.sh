@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The 表とグラフ window in a real X server: F2 opens it, wholly on the screen, while the lesson keeps the keyboard;
-# its graph gains a point at each stop of a stepwise ride stepped by clicks on 次; F2 closes it again.
+# The 表とグラフ window in a real X server on a 1920 × 1080 screen under a window manager: F2 opens it beside the
+# lesson, wholly on the screen and over none of the lesson, while the lesson keeps the keyboard; its graph gains a
+# point at each stop of a stepwise ride stepped by clicks on 次; F2 closes it again.
+E2E_SCREEN=1920x1080
 source "$(dirname "$0")/lib.sh"
 
 # The panel's window: its id, and "x y w h" on the screen.
@@ -23,7 +25,19 @@ graph_points() {
 }
 points_above() { (($(graph_points) > $1)); }
 
+# The window as the window manager framed it: "x y w h" of its frame on the screen.
+frame_geometry() {
+  local id=$1 frame
+  frame=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' '/=/ {print $2}' | tr -d ' ')
+  local left=0 right=0 top=0 bottom=0
+  [[ -n "$frame" ]] && IFS=, read -r left right top bottom <<<"$frame"
+  local x y w h
+  read -r x y w h <<<"$(panel_geometry "$id")"
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
 start_x
+start_wm
 start_app
 click_box "$BOX_H"
 click_box "$BOX_STEPWISE"
@@ -41,7 +55,14 @@ wait_until 5000 "the panel to open" panel_shown
 PANEL=$(panel_geometry "$(panel_window)")
 read -r px py pw ph <<<"$PANEL"
 ((px >= 0 && py >= 0 && px + pw <= SCREEN_W && py + ph <= SCREEN_H)) || fail "the panel at $PANEL is not wholly on the screen"
-log "F2 opened the panel at $PANEL"
+# Beside the lesson, frames included: over none of its controls (終了, L, -L, the number boxes) nor the escalator.
+read -r fx fy fw fh <<<"$(frame_geometry "$(panel_window)")"
+read -r lx ly lw lh <<<"$(frame_geometry "$WIN")"
+((fx >= lx + lw || fx + fw <= lx || fy >= ly + lh || fy + fh <= ly)) ||
+  fail "the panel's frame $fx $fy $fw $fh covers the lesson's $lx $ly $lw $lh"
+log "F2 opened the panel at $PANEL, beside the lesson at $lx $ly $lw $lh"
+# The lesson may have moved over to make room: its clicks go where it is now.
+read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(panel_geometry "$WIN")"
 # The rows 0 to 3 recorded while it was closed: four points of about 38 pixels each.
 wait_until 5000 "the graph's points of seconds 0 to 3" points_above 100
 three=$(graph_points)

@@ -140,6 +140,24 @@ TEST_F(RecordPanelTest, WhereTheyDoNotFitSideBySideTheyShareTheScreenLegibly) {
   EXPECT_FALSE(program.Presenting()) << "the lesson kept the whole screen after the panel closed";
 }
 
+// Presentation mode on a landscape screen docks the panel as a tall strip at the right, the whole screen's height,
+// its graph under its table; the lesson fits into the rest, clear of it.
+TEST_F(RecordPanelTest, PresentationDocksATallStripAtTheRightWithTheGraphUnderTheTable) {
+  EnterPresentation();
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_TRUE(program.PanelOpen());
+  const QRect panel = Panel().geometry();
+  EXPECT_EQ(panel.right(), View().width() - 1);
+  EXPECT_EQ(panel.top(), 0);
+  EXPECT_EQ(panel.height(), View().height());
+  EXPECT_LT(panel.width(), View().width() / 2);
+  const QRect table(Panel().TableView().mapTo(&Panel(), QPoint(0, 0)), Panel().TableView().size());
+  const QRect graph(Panel().Graph().mapTo(&Panel(), QPoint(0, 0)), Panel().Graph().size());
+  EXPECT_GE(graph.top(), table.bottom()) << "the graph beside the table in a tall strip";
+  EXPECT_FALSE(OnScreen(QRect(0, 0, 800, 479)).intersects(QRect(Panel().mapToGlobal(QPoint(0, 0)), panel.size())));
+}
+
 // A held F2 sends its press again and again: the panel opens once and stays open.
 TEST_F(RecordPanelTest, AHeldF2OpensThePanelOnce) {
   QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
