@@ -219,8 +219,8 @@ const RecordPanel = (() => {
         reveal.addEventListener('click', () => Page.post(EVENT_REVEAL, cell.tenths, 0));
         el.append(reveal);
       } else if (scope === 'col' && cell.lines && cell.lines.length > 1) {
-        // Two lines at most: the core's, each whole.
-        el.append(...cell.lines.flatMap((line, i) => [...(i ? [' '] : []), make('span', {className: 'record-line', textContent: line})]));
+        // The core's two lines, each whole; the space keeps the header's text as it is for whoever reads it.
+        el.append(...cell.lines.flatMap((line, i) => [...(i ? [' ', make('br')] : []), line]));
       } else {
         el.textContent = cell.text;
       }
