@@ -11,6 +11,7 @@ class QGraphicsProxyWidget;
 namespace binding {
 
 class LessonWindow;
+class TimeBarWidget;
 
 class LessonView : public QGraphicsView {
  public:
@@ -38,8 +39,9 @@ class LessonView : public QGraphicsView {
   // portrait one; the lesson fits into the rest. None gives the lesson the whole screen again.
   void Dock(QWidget* companion);
   [[nodiscard]] QWidget* Docked() const { return docked_; }
-  // A small control drawn in the letterbox while full screen, where the letterbox has room for it.
-  void SetLetterboxControl(QWidget* control);
+  // The teacher's control bar while full screen: in the letterbox on the side with the more room, or in a strip
+  // that the lesson gives up where the letterbox is thinner than the bar.
+  void SetBar(TimeBarWidget* bar);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -58,7 +60,7 @@ class LessonView : public QGraphicsView {
   qreal scale_ = 1.0;
   QRect reducedGeometry_;  // where the reduced window was, to return there
   QWidget* docked_ = nullptr;
-  QWidget* letterboxControl_ = nullptr;
+  TimeBarWidget* bar_ = nullptr;
 };
 
 }  // namespace binding

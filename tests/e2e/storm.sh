@@ -48,6 +48,9 @@ point_in() {
 }
 
 readonly LETTERS=abcdefghijklmnopqrstuvwxyz0123456789
+# Keys pressed on a focused box or button: the letters without p and t, the teacher's bar's keys (pause, real-time
+# speed), which the bar's own tests press. Typed into a number box they are only text, and the storm types them.
+readonly KEY_LETTERS=abcdefghijklmnoqrsuvwxyz
 # In TEXT: a subshell would draw from a RANDOM of its own, and the storm would no longer follow its seed.
 random_text() {
   local n=$((1 + RANDOM % 12)) i
@@ -121,7 +124,7 @@ gesture_keys() {
   for ((i = 0; i < tabs; i++)); do
     case $((RANDOM % 3)) in
       0) keys+=(Escape) ;;
-      1) keys+=("${LETTERS:$((RANDOM % 26)):1}") ;;
+      1) keys+=("${KEY_LETTERS:$((RANDOM % ${#KEY_LETTERS})):1}") ;;
     esac
     keys+=(Tab)
   done
@@ -129,7 +132,7 @@ gesture_keys() {
     0) keys+=(space) ;;
     1) keys+=(Return) ;;
     2) keys+=(Escape) ;;
-    3) keys+=("${LETTERS:$((RANDOM % 26)):1}") ;;
+    3) keys+=("${KEY_LETTERS:$((RANDOM % ${#KEY_LETTERS})):1}") ;;
   esac
   BATCH+=(key --delay 5 "${keys[@]}")
   NOTE="keys after $PX $PY: ${keys[*]}"
