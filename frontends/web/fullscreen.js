@@ -1,5 +1,5 @@
-// The full-screen control, in the bars around the window: Chromebooks and iPads have no F11. It is there only
-// where the browser has the Fullscreen API and the bars have room for it, so it never covers the window.
+// The full-screen control, in the teacher's strip outside the window (time_bar.js): Chromebooks and iPads have no
+// F11. It is there only where the browser has the Fullscreen API.
 'use strict';
 
 (() => {
@@ -10,9 +10,6 @@
   // iPhone Safari, for one, has neither.
   if (!request || !exit || !(doc.fullscreenEnabled || doc.webkitFullscreenEnabled)) return;
 
-  const kLargest = 44;   // CSS px: a finger's target
-  const kSmallest = 24;  // below this the bars are too narrow to hold it
-  const kMargin = 4;
   const NAMES = {enter: '全画面表示', leave: '全画面表示を終わる'};
   // Four corners pointing out, or in.
   const MARKS = {enter: 'M3 9V3h6M15 3h6v6M21 15v6h-6M9 21H3v-6', leave: 'M9 3v6H3M21 9h-6V3M15 21v-6h6M3 15h6v6'};
@@ -22,8 +19,6 @@
   const button = doc.createElement('button');
   button.type = 'button';
   button.id = 'fullscreen';
-  // Out of the tab order: the lesson's own order stays as it is, and the keyboard has F11.
-  button.tabIndex = -1;
   const icon = doc.createElementNS(SVG, 'svg');
   icon.setAttribute('viewBox', '0 0 24 24');
   icon.setAttribute('aria-hidden', 'true');
@@ -38,20 +33,6 @@
     button.title = NAMES[state];
   }
 
-  // In the wider of the bars, at its outer corner: the right bar's top, or the lower bar's right end.
-  function place() {
-    const width = root.clientWidth, height = root.clientHeight;
-    // The window with whatever shares the viewport with it (the record panel), fitted as one.
-    const {width: boxWidth, height: boxHeight} = Page.box();
-    const scale = Math.min(width / boxWidth, height / boxHeight);
-    const side = (width - boxWidth * scale) / 2, below = (height - boxHeight * scale) / 2;
-    const size = Math.floor(Math.min(kLargest, Math.max(side, below) - 2 * kMargin));
-    button.hidden = size < kSmallest;
-    button.style.width = button.style.height = `${size}px`;
-    button.style.top = side >= below ? `${kMargin}px` : '';
-    button.style.bottom = side >= below ? '' : `${kMargin}px`;
-  }
-
   // A press keeps the focus where it is in the lesson.
   button.addEventListener('mousedown', (e) => e.preventDefault());
   button.addEventListener('click', () => {
@@ -59,8 +40,6 @@
     if (done && done.catch) done.catch(() => {});  // refused (no user gesture, a policy): nothing changes
   });
   for (const type of ['fullscreenchange', 'webkitfullscreenchange']) doc.addEventListener(type, show);
-  window.addEventListener('resize', place);
   show();
-  place();
   doc.body.append(button);
 })();

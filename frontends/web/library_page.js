@@ -37,6 +37,17 @@ mergeInto(LibraryManager.library, {
   page_focus_stage: function() { Page.focusStage(); },
   page_show: function() { Page.show(); },
   page_record_show: function(message) { RecordPanel.show(UTF8ToString(message)); },
+  // The strip's script joins the page with the lesson; the stage at rest is written without it.
+  page_bar_name: function(name) { if (typeof TimeBar === 'object') TimeBar.name(UTF8ToString(name)); },
+  page_bar_key: function(key, item, typing) {
+    if (typeof TimeBar === 'object') TimeBar.key(UTF8ToString(key), item, typing !== 0);
+  },
+  page_bar_set: function(item, caption, name, tip, enabled, checked, second) {
+    if (typeof TimeBar === 'object') {
+      TimeBar.set(item, UTF8ToString(caption), UTF8ToString(name), UTF8ToString(tip), enabled !== 0, checked !== 0,
+                  second);
+    }
+  },
   page_has_event: function() { return Page.hasEvent() ? 1 : 0; },
   page_next_event: function(out) {
     const e = Page.nextEvent();

@@ -1,6 +1,7 @@
 // The lesson in a browser: Form1 built and loaded, then the page's events processed for ever.
 #include "frontends/web/lesson_page.h"
 #include "frontends/web/record_page.h"
+#include "frontends/web/time_bar_page.h"
 #include "frontends/web/web_toolkit.h"
 #include "window/form1.h"
 
@@ -9,8 +10,9 @@ int main() {
   Form1 form(toolkit);
   binding::LessonPage page(form);
   binding::RecordPage record(form);  // follows every ride from the start, the panel open or not
-  page.SetOtherEvents([&record](std::int32_t kind, std::int32_t index, std::int32_t value) {
-    (void)record.Dispatch(kind, index, value);
+  binding::TimeBarPage bar(form);
+  page.SetOtherEvents([&record, &bar](std::int32_t kind, std::int32_t index, std::int32_t value) {
+    if (!record.Dispatch(kind, index, value)) (void)bar.Dispatch(kind, index, value);
   });
   toolkit.Attach(page);
   toolkit.Attach(record);

@@ -14,14 +14,14 @@ import tempfile
 from packed_code import pack
 
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
-# After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
-# the record panel (table and graph). They join the page once the lesson runs, so the stage at rest is written
-# without them.
-ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js"]
+# After the page's own code, each on its own: the full-screen control, the fingers' wider targets, the record panel
+# (table and graph), the teacher's control strip that holds the first and the panel's toggle. They join the page once
+# the lesson runs, so the stage at rest is written without them.
+ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js", "time_bar.js"]
 # Started by start.js after the stage at rest is painted, from one comment that holds them and the wasm packed with
 # zlib (packed_code.py): a browser paints a local file only once it has parsed all of it, and it passes over a
 # comment about twice as fast as over a script, without compiling it; packed, there is a third as much of it.
-STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css"]
+STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css", "time_bar.css"]
 STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
 

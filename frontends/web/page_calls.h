@@ -32,6 +32,11 @@ void page_focus_stage();
 void page_show();
 // The 表とグラフ panel's news: a JSON message (record_page.h).
 void page_record_show(const char* message);
+// The teacher's control strip: its name, its keys, and each control as the core has it (time_bar_page.h).
+void page_bar_name(const char* name);
+void page_bar_key(const char* key, int item, int typing);
+void page_bar_set(int item, const char* caption, const char* name, const char* tip, int enabled, int checked,
+                  int second);
 int page_has_event();
 int page_next_event(std::int32_t* out);  // kind, index, value; 0 when the queue is empty
 // These three suspend the lesson (Asyncify) while the browser runs; page_yield for a timer of ms (0: a moment).

@@ -12,9 +12,6 @@ const RecordPanel = (() => {
   // The panel's own size in window pixels, beside the window or below it; scaled with the window as one.
   const SIDE = {width: 600, height: 479, graphWidth: 384};
   const STACKED = {width: 800, height: 420, graphWidth: 400};
-  const kMargin = 4;    // CSS px between the toggle and the viewport's edge
-  const kLargest = 44;  // CSS px: a finger's target
-  const kSmallest = 24;
   const COLOURS = {covered: 'rgb(200,0,200)', remaining: 'rgb(0,150,0)', grid: 'rgb(220,220,220)',
     prediction: 'rgb(0,70,200)', moving: 'rgb(255,140,0)'};
   const FONT = '"Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic UI", "Meiryo", "Hiragino Sans", "IPAPGothic", sans-serif';
@@ -26,7 +23,7 @@ const RecordPanel = (() => {
     return el;
   };
 
-  // The control in the bars: out of the tab order (the keyboard has F2), so the lesson's order stays as it is.
+  // The toggle, which the teacher's strip (time_bar.js) takes in; the keyboard has F2 too.
   const toggle = make('button', {type: 'button', id: 'record-toggle', tabIndex: -1, textContent: '表とグラフ'});
   toggle.setAttribute('aria-pressed', 'false');
   toggle.setAttribute('aria-controls', 'record');
@@ -87,8 +84,8 @@ const RecordPanel = (() => {
 
   const onDevicePixels = (v) => Math.round(v * (window.devicePixelRatio || 1)) / (window.devicePixelRatio || 1);
 
-  // Called by the page's fit with the place and scale of the window: the panel follows it, the toggle goes in the
-  // wider of the bars around both, at the corner across from the full-screen control.
+  // Called by the page's fit with the place and scale of the window: the panel follows it. Its toggle is in the
+  // teacher's strip (time_bar.js).
   function place(left, top, windowScale) {
     scale = windowScale;
     if (open) {
@@ -96,19 +93,6 @@ const RecordPanel = (() => {
       const y = layout === SIDE ? top : onDevicePixels(top + 479 * scale);
       panel.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
       sizeCanvas();
-    }
-    const side = left, above = top;
-    const bar = Math.max(side, above);
-    const size = Math.floor(Math.min(kLargest, bar - 2 * kMargin));
-    toggle.hidden = size < kSmallest;
-    toggle.classList.toggle('upright', side >= above);
-    toggle.style.fontSize = `${Math.max(11, Math.min(16, Math.round(size * 0.42)))}px`;
-    if (side >= above) {
-      // The left bar's foot.
-      Object.assign(toggle.style, {width: `${size}px`, height: '', top: '', bottom: `${kMargin}px`});
-    } else {
-      // The upper bar's left end.
-      Object.assign(toggle.style, {width: '', height: `${size}px`, top: `${kMargin}px`, bottom: ''});
     }
   }
 

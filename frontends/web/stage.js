@@ -8,16 +8,33 @@ const Stage = (() => {
   const kHeight = 479;
   const root = document.documentElement;
 
-  // The largest uniform scale at which a box of window pixels fits the viewport, centred on whole device pixels.
+  // The teacher's control strip (time_bar.js) lies outside the stage on the side with the more room: a row below,
+  // kStripRow deep, or a column at the right, kStripColumn wide. Where the letterbox there is thinner than that, the
+  // stage gives up the room; a stage a few per cent smaller is better than a control that is not there.
+  const kStripRow = 48, kStripColumn = 104;  // CSS px: 44 px targets and their margins
+  function strip(box, width, height) {
+    const whole = Math.min(width / box.width, height / box.height);
+    const spareHeight = height - box.height * whole, spareWidth = width - box.width * whole;
+    const row = spareHeight >= spareWidth;
+    const depth = row ? kStripRow : kStripColumn;
+    return {row, depth, reserved: (row ? spareHeight : spareWidth) / 2 < depth};
+  }
+
+  // The largest uniform scale at which a box of window pixels fits the viewport beside the strip, centred on whole
+  // device pixels.
   function placement(box) {
     const width = root.clientWidth, height = root.clientHeight;
-    const scale = Math.min(width / box.width, height / box.height);
+    const bar = strip(box, width, height);
+    const areaWidth = width - (bar.reserved && !bar.row ? bar.depth : 0);
+    const areaHeight = height - (bar.reserved && bar.row ? bar.depth : 0);
+    const scale = Math.min(areaWidth / box.width, areaHeight / box.height);
     const dpr = window.devicePixelRatio || 1;
     return {
-      x: Math.round(((width - box.width * scale) / 2) * dpr) / dpr,
-      y: Math.round(((height - box.height * scale) / 2) * dpr) / dpr,
+      x: Math.round(((areaWidth - box.width * scale) / 2) * dpr) / dpr,
+      y: Math.round(((areaHeight - box.height * scale) / 2) * dpr) / dpr,
       scale,
       ratio: scale * dpr,  // device pixels per window pixel
+      strip: bar,
     };
   }
 

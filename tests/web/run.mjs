@@ -23,8 +23,8 @@ const artifacts = resolve(artifactsArg || join(process.cwd(), 'web-artifacts'), 
 mkdirSync(artifacts, { recursive: true });
 const { scenarios } = await import(join(here, 'scenarios', `${file}.mjs`));
 
-// The window's size at scale 1: stage pixels are window pixels.
-const WINDOW = { width: 800, height: 479 };
+// The window's size at scale 1, with the teacher's strip below it (48 CSS px): stage pixels are window pixels.
+const WINDOW = { width: 800, height: 479 + 48 };
 let shared;
 
 // A context per scenario: the shared browser (the viewport put back to the window's size), or a browser of its

@@ -349,11 +349,11 @@ export const scenarios = [
         const printed = await page.evaluate(() => {
           const r = (id) => { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
           const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
-          return { lesson: shown('lesson'), toggle: shown('record-toggle'), buttons: shown('record-copy'),
+          return { lesson: shown('lesson'), toggle: shown('time-bar'), buttons: shown('record-copy'),
             table: r('record-table'), graph: r('record-graph'), transform: getComputedStyle(document.getElementById('record')).transform };
         });
         assert.equal(printed.lesson, false, 'the window is printed');
-        assert.equal(printed.toggle, false, 'the control is printed');
+        assert.equal(printed.toggle, false, 'the teacher\'s strip is printed');
         assert.equal(printed.buttons, false, 'the panel\'s buttons are printed');
         assert.equal(printed.transform, 'none', 'the panel is printed scaled');
         for (const [name, [left, top, right, bottom]] of [['table', printed.table], ['graph', printed.graph]]) {
