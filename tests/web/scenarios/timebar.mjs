@@ -93,7 +93,12 @@ export const scenarios = [
         document.addEventListener('fullscreenchange', done, { once: true });
       }));
       if (!full) return skip(`${engine} refused full screen here`);
-      await expectStripInReach(page, 'in full screen');
+      try {
+        await expectStripInReach(page, 'in full screen');
+      } finally {
+        await page.evaluate(() => (document.exitFullscreen || document.webkitExitFullscreen).call(document));
+        await waitFor(page, () => !(document.fullscreenElement || document.webkitFullscreenElement), 10000, 'full screen left');
+      }
     },
   },
   {
