@@ -4,8 +4,8 @@
 #include "runs/pace_schedule.h"
 #include "runs/real_time_pace.h"
 #include "runs/wait_ticks.h"
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
-#include "window/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;
@@ -20,7 +20,7 @@ void Form1::Rearm() {
 }
 
 void Form1::Cmdスタート_Click() {
-  if (hito[0].Left != 3700.0f) {
+  if (hito[0].Left != ride::kRestLeft) {
     Rearm();
     return;
   }

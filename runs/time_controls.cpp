@@ -1,6 +1,6 @@
 // The teacher's time controls, as the state table has them: pause and resume, and moves to a whole second.
 #include "window/form1.h"
-#include "window/toolkit.h"
+#include "toolkit/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;

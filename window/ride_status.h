@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ride/ride_control.h"
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace ride {
 
