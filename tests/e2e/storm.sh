@@ -47,10 +47,10 @@ point_in() {
   PY=$((y + 2 + RANDOM % (h - 4)))
 }
 
-readonly LETTERS=abcdefghijklmnopqrstuvwxyz0123456789
-# Keys pressed on a focused box or button: the letters without p and t, the teacher's bar's keys (pause, real-time
-# speed), which the bar's own tests press. Typed into a number box they are only text, and the storm types them.
-readonly KEY_LETTERS=abcdefghijklmnoqrsuvwxyz
+# The letters and digits, without p and t: the teacher's bar's keys (pause, real-time speed), which its own tests
+# press. A text meant for a number box lands on the window when the box has moved in a ride, where they would pause it.
+readonly LETTERS=abcdefghijklmnoqrsuvwxyz0123456789
+readonly KEY_LETTERS=${LETTERS:0:24}
 # In TEXT: a subshell would draw from a RANDOM of its own, and the storm would no longer follow its seed.
 random_text() {
   local n=$((1 + RANDOM % 12)) i

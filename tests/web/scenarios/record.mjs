@@ -424,7 +424,8 @@ export const scenarios = [
     async run({ page, file }) {
       const { copy, dir } = pageWithoutPanel(file);
       try {
-        for (const size of [{ width: 800, height: 479 }, { width: 1000, height: 479 }, { width: 800, height: 600 }]) {
+        // The window's own size with the teacher's strip below it, and with bars beside or below.
+        for (const size of [{ width: 800, height: 479 + 48 }, { width: 1000, height: 479 }, { width: 800, height: 600 }]) {
           await page.setViewport({ ...size, dpr: 1 });
           const at = `at ${size.width} × ${size.height}`;
           await page.goto(freshUrl(copy));
@@ -436,7 +437,7 @@ export const scenarios = [
           const closed = await stageShot(page);
           assert.deepEqual(closed.geometry, without.geometry, `the window's place ${at}`);
           assert.ok(Buffer.from(closed.image.data).equals(Buffer.from(without.image.data)), `the window's pixels ${at}`);
-          if (size.width > 800 || size.height > 479) {
+          if (size.width > 800 || size.height > 479 + 48) {
             // Opened and closed again: back to the same picture.
             await openPanelByClick(page);
             const [x, y] = await centreOf(page, 'record-toggle');
