@@ -186,7 +186,13 @@ export const scenarios = [
         for (const el of document.querySelectorAll('.reach')) if (of.includes(el.htmlFor)) el.remove();
       }, of);
       const without = await stageShot(page);
-      assert.ok(Buffer.from(shot.image.data).equals(Buffer.from(without.image.data)), 'the reach shows in the window');
+      // A reach that showed would change its pixels by far more than one step; WebKit, which draws the scaled stage
+      // again when a child goes, leaves a few pixels anywhere in it one step apart (seen at scale 0.9 with the
+      // teacher's strip below the window), which says nothing of the reaches.
+      const a = shot.image.data, b = without.image.data;
+      let off = 0;
+      for (let i = 0; i < a.length; i++) off = Math.max(off, Math.abs(a[i] - b[i]));
+      assert.ok(a.length === b.length && off <= 1, `the reach shows in the window (a pixel ${off} steps apart)`);
     },
   })),
 ];
