@@ -28,7 +28,7 @@ class TimeBarWidget : public QWidget {
   void SetVertical(bool vertical);
   // Dim on the dark letterbox, bright under the pointer; or the system's own look in a window of its own.
   void SetDim(bool dim);
-  // Whether the full-screen control is there at all (only where the screen has a full-screen mode to offer).
+  // The button of an item; the GoTo item is the slider instead.
   [[nodiscard]] QAbstractButton& Button(timebar::Item item) const;
   [[nodiscard]] QSlider& Slider() const { return *slider_; }
   [[nodiscard]] QLabel& SecondLabel() const { return *secondLabel_; }
