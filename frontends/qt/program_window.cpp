@@ -63,6 +63,7 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
   // The companion: held by the lesson window too, so F2 works wherever the lesson's focus is, and from the panel.
   panelKey_ = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F2), &lesson_);
   panelKey_->setContext(Qt::ApplicationShortcut);
+  panelKey_->setAutoRepeat(false);  // a held F2 opens the panel once, not open, shut, open, ...
   connect(panelKey_.get(), &QShortcut::activated, this, &ProgramWindow::TogglePanel);
   // A window of its own beside the lesson that never takes the keyboard's focus from it; the view's child while
   // full screen.
@@ -193,10 +194,15 @@ void ProgramWindow::PlacePanel() {
                        shown.frameGeometry().bottom() - shown.geometry().bottom());
   const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QRect outer = PlaceBeside(shown.frameGeometry(), wanted, area);
+  // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.
+  const PairPlace pair = PlacePair(shown.frameGeometry(), wanted, area);
+  const bool moved = pair.otherTopLeft != shown.frameGeometry().topLeft();
+  if (moved) shown.move(pair.otherTopLeft);
+  const QRect outer = pair.placed;
   panel.resize(outer.size().shrunkBy(frame));
   panel.move(outer.topLeft());
   panel.show();
+  if (moved) PlaceBar();  // the bar goes with the lesson window
 }
 
 // The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit

@@ -210,7 +210,7 @@ const window = {
   cancelAnimationFrame() {},
 };
 Object.assign(window, {
-  window, self: window, globalThis: window, console, setTimeout, clearTimeout, MessageChannel, AbortController,
+  window, self: window, parent: window, globalThis: window, console, setTimeout, clearTimeout, MessageChannel, AbortController,
   Promise, WebAssembly, performance, atob, TextDecoder, Uint8Array,
 });
 const context = vm.createContext(window);

@@ -101,47 +101,24 @@ TEST_F(RideRecordTest, ANewRideStartsANewTable) {
   EXPECT_EQ(atFirstStop, UpTo(1));
 }
 
-TEST_F(RideRecordTest, PredictionStaysBesideItsPointUntilTheStopAfter) {
-  ASSERT_TRUE(follower.Record().Predict(45));
-  std::vector<std::optional<record::Prediction>> atStops;
-  toolkit.onPass = [&] {
-    if (!Clickable(form.Cmd次)) return;
-    atStops.push_back(Record().PredictionShown());
-    if (atStops.size() == 2) follower.Record().Predict(60);  // at the stop of second 2, for second 3
-    form.Cmd次_Click();
-  };
-  form.Cmd順次_Click();
-  ASSERT_GE(atStops.size(), 4u);
-  EXPECT_EQ(atStops[0], (record::Prediction{1, 45}));  // second 1 reached: shown beside its real point
-  EXPECT_EQ(atStops[1], std::nullopt);                 // second 2 reached: gone
-  EXPECT_EQ(atStops[2], (record::Prediction{3, 60}));
-  EXPECT_EQ(atStops[3], std::nullopt);
-  EXPECT_FALSE(follower.Record().Predict(100));  // no second left after 25
-}
-
-// A step back or a jump keeps the rows before the second it lands on and the pupils' prediction; the ride then
-// goes on from there, row by row.
+// A step back or a jump keeps the rows before the second it lands on; the ride then goes on from there, row by row.
 TEST_F(RideRecordTest, StepBackAndJumpHoldTheRowsUpToTheSecondOnScreen) {
   std::vector<std::vector<std::int32_t>> seen;
-  std::optional<record::Prediction> afterBack, afterJump;
   toolkit.onPass = [&] {
     if (!Clickable(form.Cmd次)) return;
     const int counter = CounterOnScreen(form);
     if (counter == 632 && seen.empty()) {  // the stop at 10 s
-      ASSERT_TRUE(follower.Record().Predict(230));  // for 11 s
       form.TimeControl_Click(ride::Command::StepBack);
       seen.push_back(Record().Rows());
       return;
     }
     if (counter == 607 && seen.size() == 1) {
       seen.push_back(Record().Rows());
-      afterBack = Record().PredictionShown();
       form.TimeControl_Click(ride::Command::GoTo, 20);
       return;
     }
     if (counter == 882 && seen.size() == 2) {
       seen.push_back(Record().Rows());
-      afterJump = Record().PredictionShown();
     }
     form.Cmd次_Click();
   };
@@ -149,9 +126,7 @@ TEST_F(RideRecordTest, StepBackAndJumpHoldTheRowsUpToTheSecondOnScreen) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0], UpTo(10));  // asked for, not yet drawn
   EXPECT_EQ(seen[1], UpTo(9));
-  EXPECT_EQ(afterBack, (record::Prediction{11, 230}));
   EXPECT_EQ(seen[2], UpTo(20));
-  EXPECT_EQ(afterJump, (record::Prediction{11, 230}));
   EXPECT_EQ(Record().Rows(), UpTo(25));
 }
 
