@@ -127,6 +127,8 @@ const state = (page) => page.evaluate(() => {
     next: !next.hidden && !next.disabled && next.getClientRects().length > 0,
     caption: start.textContent,
     label: document.getElementById('Label3').textContent,
+    // Tab goes on from the lesson's controls into the teacher's strip, where a Space may have paused the ride.
+    paused: (() => { const p = document.getElementById('time-bar-pause'); return Boolean(p) && !p.disabled && p.textContent === '再開'; })(),
   };
 });
 
@@ -160,7 +162,8 @@ function differing(a, b) {
   return places;
 }
 
-// Ends whatever ride the storm left: a stepwise one is stepped to its end, a continuous one awaited.
+// Ends whatever ride the storm left: a stepwise one is stepped to its end, a paused one resumed, a continuous one
+// awaited.
 async function settle(page) {
   const deadline = Date.now() + 120000;
   while (Date.now() < deadline) {
@@ -170,6 +173,9 @@ async function settle(page) {
       await press(page, 'Cmd次');
       await waitFor(page, (before) => document.getElementById('Label3').textContent !== before ||
         document.getElementById('Cmd次').hidden, 10000, 'a step after 次 while settling', s.label);
+    } else if (s.paused) {
+      await press(page, 'time-bar-pause');
+      await waitFor(page, () => document.getElementById('time-bar-pause').textContent !== '再開', 10000, 'the ride resumed while settling');
     } else if (s.riding) {
       await sleep(300);
     } else {
