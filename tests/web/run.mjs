@@ -16,7 +16,7 @@ if (!engine || !file || !pagePath) {
 }
 const page = resolve(pagePath);
 if (!existsSync(page)) {
-  console.error(`no lesson page at ${page}: build it with make web`);
+  console.error(`no lesson page at ${page}: build it with make web (the site with make site)`);
   process.exit(1);
 }
 const artifacts = resolve(artifactsArg || join(process.cwd(), 'web-artifacts'), engine);
