@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = 'f2b075091f63f5fb';
+const VERSION = '399953a952bcec6b';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 384588, "sha256": "bf4941d8127f5038625b6ea8169407e891ec888d536b9d6099e12bd42ee14cf3"},
+  "index.html": {"size": 384588, "sha256": "e322aa4914cf0e739522f6d9f6baa6ee27e5736ca9991f89c36e300adb22670b"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "44eaf11fa374baf4f0d6699b2b839817e2fd05e6f87768eb49000bfbe0c21810"}
+  "version.txt": {"size": 17, "sha256": "473152b03d02df64bde7305af5557ab8f87e203cabbbb8d8db53cfc551324c31"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.
@@ -60,7 +60,12 @@ self.addEventListener('install', (event) => {
     const files = [...FILES.keys()];
     const responses = await Promise.all(files.map((file) => fetchWhole(file, windows.map((w) => w.url))));
     const cache = await caches.open(CACHE);
-    await Promise.all(files.map((file, i) => cache.put(file, responses[i])));
+    try {
+      await Promise.all(files.map((file, i) => cache.put(file, responses[i])));
+    } catch (error) {
+      await caches.delete(CACHE);  // no version half kept (a full disk, say)
+      throw error;
+    }
     // The page holds all its code and pictures, so a page already running needs nothing of the last version:
     // this one takes over at once, and the next start is served by it.
     await self.skipWaiting();
@@ -83,16 +88,19 @@ async function refill(cache) {
 }
 
 // The kept copy if it is whole. Else (Cache Storage emptied by a partial clear of site data, a copy damaged on the
-// disk, which is dropped) the network's answer, and the cache refilled once it has been given.
+// disk, which is dropped) the network's answer; once that has been given, and if it is this version's, the cache
+// is filled again from it and the server. Only then is the cache opened: opening makes it, and a cache the next
+// version has just deleted must not come back empty.
 async function answer(file, request) {
-  const cache = await caches.open(CACHE);
-  const kept = await cache.match(file);
+  const kept = await caches.match(file, {cacheName: CACHE});
   if (await isWhole(file, kept)) return {response: kept, later: null};
-  if (kept) await cache.delete(file);
+  if (kept) await (await caches.open(CACHE)).delete(file);
   const response = await fetch(request);
   const copy = response.clone();
   const later = (async () => {
-    if (await isWhole(file, copy)) await cache.put(file, copy);
+    if (!(await isWhole(file, copy))) return;  // the server has moved on, or is mid-upload: the next start
+    const cache = await caches.open(CACHE);
+    await cache.put(file, copy);
     await refill(cache);
   })();
   return {response, later};
@@ -103,5 +111,5 @@ self.addEventListener('fetch', (event) => {
   if (!file) return;  // not the lesson's: it goes on as if there were no worker
   const answered = answer(file, event.request);
   event.respondWith(answered.then((a) => a.response));
-  event.waitUntil(answered.then((a) => a.later).catch(() => {}));  // offline, or the server mid-upload: next start
+  event.waitUntil(answered.then((a) => a.later).catch(() => {}));  // offline: the next start with a connection
 });

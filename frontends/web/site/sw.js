@@ -53,7 +53,12 @@ self.addEventListener('install', (event) => {
     const files = [...FILES.keys()];
     const responses = await Promise.all(files.map((file) => fetchWhole(file, windows.map((w) => w.url))));
     const cache = await caches.open(CACHE);
-    await Promise.all(files.map((file, i) => cache.put(file, responses[i])));
+    try {
+      await Promise.all(files.map((file, i) => cache.put(file, responses[i])));
+    } catch (error) {
+      await caches.delete(CACHE);  // no version half kept (a full disk, say)
+      throw error;
+    }
     // The page holds all its code and pictures, so a page already running needs nothing of the last version:
     // this one takes over at once, and the next start is served by it.
     await self.skipWaiting();
@@ -76,16 +81,19 @@ async function refill(cache) {
 }
 
 // The kept copy if it is whole. Else (Cache Storage emptied by a partial clear of site data, a copy damaged on the
-// disk, which is dropped) the network's answer, and the cache refilled once it has been given.
+// disk, which is dropped) the network's answer; once that has been given, and if it is this version's, the cache
+// is filled again from it and the server. Only then is the cache opened: opening makes it, and a cache the next
+// version has just deleted must not come back empty.
 async function answer(file, request) {
-  const cache = await caches.open(CACHE);
-  const kept = await cache.match(file);
+  const kept = await caches.match(file, {cacheName: CACHE});
   if (await isWhole(file, kept)) return {response: kept, later: null};
-  if (kept) await cache.delete(file);
+  if (kept) await (await caches.open(CACHE)).delete(file);
   const response = await fetch(request);
   const copy = response.clone();
   const later = (async () => {
-    if (await isWhole(file, copy)) await cache.put(file, copy);
+    if (!(await isWhole(file, copy))) return;  // the server has moved on, or is mid-upload: the next start
+    const cache = await caches.open(CACHE);
+    await cache.put(file, copy);
     await refill(cache);
   })();
   return {response, later};
@@ -96,5 +104,5 @@ self.addEventListener('fetch', (event) => {
   if (!file) return;  // not the lesson's: it goes on as if there were no worker
   const answered = answer(file, event.request);
   event.respondWith(answered.then((a) => a.response));
-  event.waitUntil(answered.then((a) => a.later).catch(() => {}));  // offline, or the server mid-upload: next start
+  event.waitUntil(answered.then((a) => a.later).catch(() => {}));  // offline: the next start with a connection
 });

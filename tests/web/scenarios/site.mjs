@@ -81,44 +81,47 @@ async function start(page, url) {
   await page.goto(url);
 }
 
-// The worker's state as the page sees it: active, and the names of the caches it keeps.
+// The worker's state as the page sees it: active, and the names of the caches it keeps. Active is activating or
+// activated: from then on a start goes to that worker, which answers once activated. (A page of WebKit's may go on
+// seeing 'activating' for good when the worker was activated while the page was being loaded.)
 const workerState = (page) => page.evaluate(async () => {
   if (!('serviceWorker' in navigator)) return { supported: false };
   const registration = await navigator.serviceWorker.getRegistration();
   return {
     supported: true,
-    active: Boolean(registration && registration.active && registration.active.state === 'activated'),
+    active: Boolean(registration && registration.active),
     controlled: Boolean(navigator.serviceWorker.controller),
     caches: await caches.keys(),
+    // For a failure's message: where each worker of the registration stands.
+    workers: registration ? ['installing', 'waiting', 'active'].map((k) => `${k}: ${registration[k] ? registration[k].state : '-'}`) : [],
   };
 });
 
-// What the caches hold: for each cache, each file (relative to the site's folder) with the SHA-256 of its body.
-const cached = (page, folder) => page.evaluate(async (folder) => {
+// What the caches hold, once they are only this version's: each file (relative to the site's folder) with the
+// SHA-256 of its body. A cache the worker may be deleting is never opened: opening one makes it again.
+const cached = (page, digest) => page.evaluate(async (folder, digest) => {
+  const names = await caches.keys();
+  if (names.length !== 1 || !names[0].endsWith(` ${digest}`)) return { names };
   const hex = (buffer) => Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
-  const held = {};
-  for (const name of await caches.keys()) {
-    const cache = await caches.open(name);
-    held[name] = {};
-    for (const request of await cache.keys()) {
-      const body = await (await cache.match(request)).arrayBuffer();
-      held[name][request.url.slice(new URL(folder, location.href).href.length)] = hex(await crypto.subtle.digest('SHA-256', body));
-    }
+  const cache = await caches.open(names[0]);
+  const files = {};
+  for (const request of await cache.keys()) {
+    const body = await (await cache.match(request)).arrayBuffer();
+    files[request.url.slice(new URL(folder, location.href).href.length)] = hex(await crypto.subtle.digest('SHA-256', body));
   }
-  return held;
-}, folder);
+  return { names, files };
+}, FOLDER, digest);
 
 // Polls until the caches are exactly one, of this version, holding every file of the folder whole.
 async function waitForCached(page, digest, files, what) {
   const deadline = Date.now() + 30000;
+  // In file order: a driver may hand an object's keys over in any order.
+  const sorted = (o) => JSON.stringify(Object.entries(o).sort(([a], [b]) => (a < b ? -1 : 1)));
   let last;
   for (;;) {
     const state = await workerState(page);
-    last = state.active ? await cached(page, FOLDER) : { worker: state };
-    const names = Object.keys(last);
-    // In file order: a driver may hand an object's keys over in any order.
-    const sorted = (o) => JSON.stringify(Object.entries(o).sort(([a], [b]) => (a < b ? -1 : 1)));
-    if (names.length === 1 && names[0].endsWith(` ${digest}`) && sorted(last[names[0]]) === sorted(files)) return;
+    last = state.active ? await cached(page, digest) : { worker: state };
+    if (last.files && sorted(last.files) === sorted(files)) return;
     if (Date.now() > deadline) {
       throw new Error(`timed out waiting for ${what}; want ${JSON.stringify(files)}, have ${JSON.stringify(last)}`);
     }
