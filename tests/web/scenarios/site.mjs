@@ -199,6 +199,7 @@ export const scenarios = [
   {
     name: 'installs from a subfolder with the page fetched once, starts and rides with the server gone, takes a new version on the next start',
     timeout: 240000,
+    fresh: true,
     async run({ page, file: site, engine, skip }) {
       const first = digestOf(site);
       const second = otherDigest(first);
@@ -262,6 +263,7 @@ export const scenarios = [
   {
     name: 'a new version whose page is cut short on the server is not taken; the kept one serves until the upload is whole',
     timeout: 180000,
+    fresh: true,
     async run({ page, file: site, engine, skip }) {
       const first = digestOf(site);
       const second = otherDigest(first);
@@ -297,6 +299,7 @@ export const scenarios = [
   {
     name: 'a first visit that gets a page cut short keeps nothing; the first visit after the upload installs it whole',
     timeout: 120000,
+    fresh: true,
     async run({ page, file: site, engine, skip }) {
       await hosted(site, async ({ server, folder, url }) => {
         const finish = cutShort(folder, 'index.html');
@@ -320,6 +323,7 @@ export const scenarios = [
   {
     name: 'a copy on the device emptied or damaged is filled again on the next start with a connection',
     timeout: 180000,
+    fresh: true,
     async run({ page, file: site, engine, skip }) {
       for (const { name, spoil } of SPOILT) {
         await hosted(site, async ({ server, url }) => {
@@ -339,6 +343,7 @@ export const scenarios = [
   {
     name: "the worker answers the lesson's own addresses and leaves files beside the lesson to the server",
     timeout: 180000,
+    fresh: true,
     async run({ page, file: site, engine, skip }) {
       await hosted(site, async ({ server, folder, url }) => {
         if (!(await install(page, url, site))) return skip(noWorker(engine));
