@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = '399953a952bcec6b';
+const VERSION = '8dd630e331a5c4e9';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 384588, "sha256": "e322aa4914cf0e739522f6d9f6baa6ee27e5736ca9991f89c36e300adb22670b"},
+  "index.html": {"size": 386652, "sha256": "8e4470919a385a750d781e4658b1c1985ab41aafa4995912692a0fe809558610"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "473152b03d02df64bde7305af5557ab8f87e203cabbbb8d8db53cfc551324c31"}
+  "version.txt": {"size": 17, "sha256": "bc271242999ab6ec170b9db55d5152f4706e712dd4c3f414fbdde295d30c3695"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.

@@ -157,7 +157,7 @@ class Context {
 function parse(document, region) {
   const root = new Element(document, 'body');
   const open = [root];
-  const token = /<(\/?)([a-z]+)((?:\s+[a-z-]+(?:="[^"]*")?)*)\s*>|([^<]+)/gy;
+  const token = /<(\/?)([a-z][a-z0-9]*)((?:\s+[a-z-]+(?:="[^"]*")?)*)\s*>|([^<]+)/gy;
   let m;
   while (token.lastIndex < region.length) {
     if (!(m = token.exec(region))) throw new Error(`static_stage: cannot read the stage's markup at ${token.lastIndex}`);

@@ -7,7 +7,7 @@ import sys
 # Everything that goes into the page and the site: the core and the record of a ride, the browser front end with
 # its page-building scripts, the pictures and icons, and the top-level build settings. Tests, docs and the built
 # copies are not.
-FOLDERS = ["window", "ride", "runs", "record", "frontends/web"]
+FOLDERS = ["toolkit", "ride", "window", "runs", "record", "frontends/web"]
 FILES = ["CMakeLists.txt"]
 PICTURES = ["assets/*.jpg", "assets/icons/*"]
 LENGTH = 16  # hex digits: plenty to tell versions apart, short enough for a cache name
