@@ -13,6 +13,8 @@ import tempfile
 
 from packed_code import pack
 
+# The scripts that show the stage at rest in the first frame, before the lesson's code has started.
+EARLY_STAGE = ["yield.js", "stage.js"]
 PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
 # After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
 # the record panel (table and graph). They join the page once the lesson runs, so the stage at rest is written
@@ -26,7 +28,7 @@ STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
 
 def data_uri(path: pathlib.Path) -> str:
-    return "data:image/jpeg;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+    return "data:image/webp;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
 
 def non_ascii(text: str, escape) -> str:
@@ -101,16 +103,13 @@ def main() -> None:
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
-    pictures = {p: [data_uri(args.assets / f"{p}.jpg"), data_uri(args.assets / f"{p}@2x.jpg")] for p in PICTURES}
+    # The WebP twins of the desktop's JPEGs, drawn from the same pixels, at a third of their size.
+    pictures = {p: [data_uri(args.assets / f"{p}.webp"), data_uri(args.assets / f"{p}@2x.webp")] for p in PICTURES}
     read = lambda name: (args.source / name).read_text(encoding="utf-8")
     boot = read("boot.js")
-    sources = [
-        ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";"),
-        ("yield.js", read("yield.js")),
-        ("stage.js", read("stage.js")),
-        ("page.js", read("page.js")),
-        (args.code.name, args.code.read_text(encoding="utf-8")),
-    ]
+    named = lambda names: [(name, read(name)) for name in names]
+    code = (args.code.name, args.code.read_text(encoding="utf-8"))
+    pictures_script = ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";")
     shell = read("shell.html")
     css = "\n".join(read(name) for name in STYLES)
     stage = STAGE.search(shell)
@@ -122,13 +121,16 @@ def main() -> None:
     with tempfile.TemporaryDirectory() as folder:
         markup = pathlib.Path(folder) / "stage.html"
         subprocess.run([args.node, str(args.source / "static_stage.mjs"), str(markup)], check=True, text=True,
-                       input=json.dumps({"region": stage.group(1), "scripts": [boot] + [code for _, code in sources],
+                       input=json.dumps({"region": stage.group(1), "scripts": [boot] + [text for _, text in [
+                           pictures_script, *named(EARLY_STAGE), *named(["page.js"]), code]],
                                          "wasm": base64.b64encode(wasm).decode("ascii")}))
         at_rest = markup.read_text(encoding="utf-8")
     at_rest = with_twice_sources(at_rest, pictures)
+    inflater = subprocess.run([args.node, str(args.source / "inflater.mjs")], check=True, text=True,
+                              capture_output=True).stdout
     # Before the first paint only what shows the stage at rest; the page's binding starts with the lesson's code.
-    parsed = sources[1:3] + [("inflate.js", read("inflate.js")), ("start.js", read("start.js"))]
-    later = [sources[3]] + [(name, read(name)) for name in ADDITIONS] + sources[4:]
+    parsed = named(EARLY_STAGE) + [("inflater.js", inflater)] + named(["unzip.js", "start.js"])
+    later = named(["page.js"] + ADDITIONS) + [code]
     # The scripts before the stage, the data after it: a script after visible content would hold up the first
     # paint in WebKit. The last node tells a whole file from one cut short.
     scripts = [inline_script(code, name) for name, code in parsed]  # the last one starts the later ones

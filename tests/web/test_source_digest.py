@@ -11,11 +11,13 @@ import source_digest  # noqa: E402
 
 TREE = {
     "CMakeLists.txt": "project(x)",
+    "package-lock.json": "{}",
     "window/form1.cpp": "form",
     "ride/ride_math.cpp": "math",
     "runs/stepwise_run.cpp": "run",
     "frontends/web/page.js": "page",
     "frontends/web/site/sw.js": "worker",
+    "assets/background.webp": "webp",
     "assets/background.jpg": "jpeg",
     "assets/icons/escalator-lesson-192.png": "png",
     "assets/src/scene.cpp": "drawing",
@@ -43,8 +45,8 @@ class SourceDigest(unittest.TestCase):
         path.write_text(text, encoding="utf-8")
 
     def test_a_change_to_what_goes_into_the_page_changes_it(self):
-        for name in ["CMakeLists.txt", "window/form1.cpp", "ride/ride_math.cpp", "runs/stepwise_run.cpp",
-                     "frontends/web/page.js", "frontends/web/site/sw.js", "assets/background.jpg",
+        for name in ["CMakeLists.txt", "package-lock.json", "window/form1.cpp", "ride/ride_math.cpp", "runs/stepwise_run.cpp",
+                     "frontends/web/page.js", "frontends/web/site/sw.js", "assets/background.webp",
                      "assets/icons/escalator-lesson-192.png"]:
             with self.subTest(name=name):
                 self.write(name, TREE[name] + " changed")
@@ -61,7 +63,7 @@ class SourceDigest(unittest.TestCase):
 
     def test_tests_docs_the_built_copies_and_leftovers_leave_it(self):
         for name in ["tests/web/run.mjs", "docs/guide-ja.md", "dist/escalator-lesson.html", "frontends/qt/main.cpp",
-                     "assets/src/scene.cpp", "frontends/web/site/__pycache__/make_site.cpython-311.pyc",
+                     "assets/src/scene.cpp", "assets/hito0.jpg", "frontends/web/site/__pycache__/make_site.cpython-311.pyc",
                      "frontends/web/page.js~", "frontends/web/.page.js.swp"]:
             with self.subTest(name=name):
                 self.write(name, "anything")
@@ -84,6 +86,7 @@ class SourceDigest(unittest.TestCase):
         self.assertEqual(names, sorted(names, key=lambda s: s.encode("utf-8")))
         self.assertIn("assets/icons/escalator-lesson-192.png", names)
         self.assertNotIn("assets/src/scene.cpp", names)
+        self.assertNotIn("assets/background.jpg", names)  # the desktop's picture; the page's is the WebP
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ function cuts(bytes) {
     { name: 'cut at 90 %', keep: Math.floor(bytes.length * 0.9) },
     { name: 'its last 200 bytes missing', keep: bytes.length - 200 },
     { name: 'cut inside the packed code', keep: code.start + 5000 },
-    { name: "cut inside the stage's first picture", keep: text.indexOf('data:image/jpeg;base64,') + 20000 },
+    { name: "cut inside the stage's first picture", keep: text.indexOf('data:image/webp;base64,') + 10000 },
   ];
 }
 
