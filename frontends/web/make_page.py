@@ -69,13 +69,16 @@ def later_script(code: str, name: str) -> bytes:
     return f"{js_ascii(code, name)}\nBoot.arrived();\n".encode("ascii")
 
 
+# Where the markup shows the 2x pictures before the page's code has run: on a dense screen. Where the page's choice
+# differs (a window enlarged on a screen of one device pixel to a CSS pixel), stage.js mends it in the first frame.
+TWICE_MEDIA = "(min-resolution: 1.01dppx)"
 IMG = re.compile(r'<img [^>]*data-picture="([a-z0-9]+)"[^>]*>')
 
 
 def with_twice_sources(markup: str, pictures: dict) -> str:
     """The stage's pictures, each with its 2x source for a dense screen beside it (a picture element whose source
-    is taken where a CSS pixel is more than one device pixel), so that the first paint, before the page's code has
-    run, shows the 2x there, as the page then would. A plain srcset would not do: Chromium takes a denser source
+    is taken where the page takes it, TWICE_MEDIA), so that the first paint, before the page's code has run, shows
+    the 2x there, as the page then does. A plain srcset would not do: Chromium takes a denser source
     it holds already, and every data: URL counts as held."""
     seen = set()
 
@@ -84,7 +87,7 @@ def with_twice_sources(markup: str, pictures: dict) -> str:
         if name not in pictures or f'src="{pictures[name][0]}"' not in tag:
             raise SystemExit(f"the stage at rest: the picture {name} is not shown with its 1x source")
         seen.add(name)
-        return (f'<picture><source media="(min-resolution: 1.01dppx)" srcset="{pictures[name][1]} 2x">'
+        return (f'<picture><source media="{TWICE_MEDIA}" srcset="{pictures[name][1]} 2x">'
                 f'{tag}</picture>')
 
     markup = IMG.sub(twice, markup)
