@@ -22,11 +22,9 @@ const Stage = (() => {
   }
 
   // The pictures' 1x and 2x sources: the file's markup holds them as each picture's src and, in a picture element
-  // around it, its source for dense screens ("URL 2x"); the script that writes that markup at build time is given
-  // them as PICTURES.
-  let pictures = null;
+  // around it, its source for dense screens ("URL 2x"), read once, before the picture element goes.
+  const pictures = {};
   function sourcesOf(img) {
-    if (!pictures) pictures = typeof PICTURES === 'object' ? PICTURES : {};
     const name = img.dataset.picture;
     if (!pictures[name]) {
       const dense = img.parentElement.querySelector('source');
@@ -106,7 +104,7 @@ const Stage = (() => {
     if (!stage) return;
     const {x, y, scale, ratio} = placement({width: kWidth, height: kHeight});
     stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
-    const twiceAbove = stage.dataset.twiceAbove ? Number(stage.dataset.twiceAbove) : Infinity;
+    const twiceAbove = Number(stage.dataset.twiceAbove);
     // The markup's picture elements show the 2x where the screen is dense; they are left as they are where that is
     // the page's choice too (reading the pictures' sources, each a long string, would hold up this frame).
     const dense = stage.querySelector('picture > source');
@@ -115,10 +113,10 @@ const Stage = (() => {
         setPicture(img, ratio, twiceAbove);
       }
     }
-    const canvas = stage.querySelector('canvas.lines');
+    const canvas = document.getElementById('lines');
     if (canvas) {
       drawnInMemory(canvas);
-      drawLines(canvas, canvas.dataset.lines ? JSON.parse(canvas.dataset.lines) : [], ratio, true);
+      drawLines(canvas, JSON.parse(canvas.dataset.lines), ratio, true);
     }
   }
 
