@@ -30,7 +30,7 @@ std::string OneDecimal(double value) {
 
 }  // namespace
 
-double RunCentimetres() { return 500.0 * 138.0 / 63.0; }
+double RunCentimetres() { return kRise * static_cast<double>(ride::kSlopeRun) / ride::kSlopeRise; }
 
 double SlopeCentimetres() { return std::hypot(RunCentimetres(), 500.0); }
 

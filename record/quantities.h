@@ -1,19 +1,21 @@
 // The six quantities the record shows, in centimetres at lesson second x: H and -H from the 20 cm a second
-// rise, W and L from the picture's slope of 63 up per 138 across at the scale of the 5 m rise.
+// rise, W and L from the picture's slope (ride::kSlopeRise up per ride::kSlopeRun across) at the scale of the 5 m rise.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "ride/ride_math.h"
 
 namespace record {
 
 // In the order of the check boxes Check(0..5).
 enum class Quantity : std::uint8_t { W, MinusW, H, MinusH, L, MinusL };
 
-inline constexpr std::int32_t kLastSecond = 25;  // the ride's length, lesson seconds
+using ride::kLastSecond;
 inline constexpr std::int32_t kRise = 500;       // cm
 
-// The run of the slope, 500 × 138 / 63 cm, and its length along the slope, sqrt(run² + 500²) cm.
+// The run of the slope, 500 cm × kSlopeRun / kSlopeRise, and its length along the slope, sqrt(run² + 500²) cm.
 [[nodiscard]] double RunCentimetres();
 [[nodiscard]] double SlopeCentimetres();
 

@@ -5,14 +5,8 @@
 
 namespace record {
 
-namespace {
-
-constexpr std::int32_t kRestLeft = 3700;  // twips, where the rest state puts every rider image
-
-}  // namespace
-
 bool RideRecord::ObserveRiderLeft(std::int32_t riderLeft) {
-  if (riderLeft == kRestLeft) {
+  if (riderLeft == ride::kRestLeft) {
     // Back at rest, where the next ride starts: its table holds the rest state's row alone.
     const bool changed = counter_ != 0 || rows_.size() > 1;
     if (counter_ != 0) prediction_.reset();

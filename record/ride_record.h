@@ -17,9 +17,10 @@ struct Prediction {
 
 class RideRecord {
  public:
-  // The rider's left edge as the lesson sets it, twips: 3700 at rest, 10 × RideCounter in a ride. Both runs pass
-  // the counters 382 + 25k, the whole seconds k; each adds its row there. The rest state, where every ride starts,
-  // leaves a new table of the first row alone; the continuous run begins at counter 382, the stepwise one at 407.
+  // The rider's left edge as the lesson sets it, twips: ride::kRestLeft at rest, 10 × RideCounter in a ride. Both
+  // runs pass the counters 382 + 25k, the whole seconds k; each adds its row there. The rest state, where every ride
+  // starts, leaves a new table of the first row alone; the continuous run begins at counter 382, the stepwise one at
+  // 407.
   // Returns whether anything the panel shows changed.
   bool ObserveRiderLeft(std::int32_t riderLeft);
 

@@ -1,7 +1,7 @@
 // One frame of a ride, in the order the lesson sets its controls.
 #include "ride/frame.h"
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace ride {
 

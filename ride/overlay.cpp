@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace ride {
 

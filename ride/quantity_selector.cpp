@@ -1,7 +1,7 @@
 // Keeps at most one pair of quantities ticked: W/-W, H/-H, L/-L.
 #include "ride/quantity_selector.h"
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace ride {
 

@@ -35,8 +35,8 @@ std::int32_t TopOffset(std::int32_t Seconds) {
 }
 
 std::int32_t RiderTopOf(std::int32_t RiderLeft, std::int32_t Seconds) {
-  const std::int32_t P = RiderLeft * -63;  // exact; the fraction of P / 138 is never a half
-  return static_cast<std::int32_t>(RoundHalfEven(P / 138.0 + 6200 + TopOffset(Seconds)));
+  const std::int32_t P = RiderLeft * -kSlopeRise;  // exact; the fraction of P / kSlopeRun is never a half
+  return static_cast<std::int32_t>(RoundHalfEven(P / static_cast<double>(kSlopeRun) + 6200 + TopOffset(Seconds)));
 }
 
 double MarkX(std::int32_t RiderLeft) { return static_cast<double>(RiderLeft + 150) * 1.02; }

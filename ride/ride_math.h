@@ -11,7 +11,15 @@ inline constexpr std::int16_t kFirstFrame = 382;
 inline constexpr std::int16_t kLastFrame = 1007;
 inline constexpr std::int16_t kFirstStep = 407;
 inline constexpr std::int16_t kStepFrames = 25;
-inline constexpr std::int32_t kLastSecond = 25;
+inline constexpr std::int32_t kLastSecond = 25;  // the ride's length, lesson seconds
+
+// The rider's rest place, twips: where the rest state puts all six images, and what tells a ride has been played.
+inline constexpr std::int32_t kRestLeft = 3700;
+inline constexpr std::int32_t kRestTop = 4500;
+
+// The escalator's slope in the picture: 63 up per 138 across.
+inline constexpr std::int32_t kSlopeRise = 63;
+inline constexpr std::int32_t kSlopeRun = 138;
 
 enum class RunKind { Continuous, Stepwise };
 
@@ -30,7 +38,7 @@ enum class RunKind { Continuous, Stepwise };
 [[nodiscard]] std::int32_t TopOffset(std::int32_t Seconds);
 // twips
 [[nodiscard]] constexpr std::int32_t RiderLeftOf(std::int16_t RideCounter) { return 10 * std::int32_t{RideCounter}; }
-// twips: along a slope of 63 up per 138 across, plus TopOffset.
+// twips: along the slope, plus TopOffset.
 [[nodiscard]] std::int32_t RiderTopOf(std::int32_t RiderLeft, std::int32_t Seconds);
 
 // The rider's point at which the measurement lines meet, twips.

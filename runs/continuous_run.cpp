@@ -2,8 +2,8 @@
 #include "ride/frame.h"
 #include "runs/pace_schedule.h"
 #include "runs/wait_ticks.h"
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
-#include "window/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;
@@ -17,7 +17,7 @@ void Form1::Rearm() {
 }
 
 void Form1::Cmdスタート_Click() {
-  if (hito[0].Left != 3700.0f) {
+  if (hito[0].Left != ride::kRestLeft) {
     Rearm();
     return;
   }

@@ -1,7 +1,7 @@
 // The stepwise run: the ride one lesson second at a time, each step released by the Next button.
 #include "ride/frame.h"
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
-#include "window/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;
@@ -10,7 +10,7 @@ void Form1::Cmd次_Click() { NextFlag = 1; }
 
 void Form1::Cmd順次_Click() {
   NextFlag = 0;
-  if (hito[0].Left != 3700.0f) {
+  if (hito[0].Left != ride::kRestLeft) {
     Rearm();
     return;
   }

@@ -3,7 +3,7 @@
 #include "runs/wait_ticks.h"
 
 #include "runs/pace_schedule.h"
-#include "window/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace runs {
 

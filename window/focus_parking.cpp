@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace focus {
 

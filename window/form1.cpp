@@ -2,7 +2,8 @@
 #include "window/form1.h"
 
 #include "ride/quantity_selector.h"
-#include "window/toolkit.h"
+#include "ride/ride_math.h"
+#include "toolkit/toolkit.h"
 
 using toolkit::kFalse;
 using toolkit::kTrue;
@@ -17,8 +18,8 @@ void Form1::Form_Load() {
 // Check boxes, Label3 and the buttons are left to the callers.
 void Form1::ResetScene() {
   for (toolkit::Image& image : hito) {
-    image.Left = 3700;
-    image.Top = 4500;
+    image.Left = ride::kRestLeft;
+    image.Top = ride::kRestTop;
   }
   Line1.X1 = 9720;
   Line1.X2 = 10560;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 #include "window/layout.h"
 
 namespace toolkit {
@@ -34,7 +34,8 @@ class Form1 : public toolkit::Window {
  public:
   explicit Form1(toolkit::Toolkit& toolkit) : Window(layout::Form1), toolkit_(toolkit) {}
 
-  // Events raised by the toolkit.
+  // Events raised by the toolkit. The handlers that play the ride (Cmdスタート_Click, Cmd順次_Click, Cmd次_Click)
+  // and the private procedures only they use are defined in runs/.
   void Form_Load();
   void Cmdスタート_Click();
   void Cmd順次_Click();

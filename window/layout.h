@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace layout {
 

@@ -11,8 +11,6 @@ namespace scene {
 
 namespace {
 
-constexpr float kRestLeft = 3700;  // twips
-
 std::string Trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -23,7 +21,7 @@ std::string Trimmed(const std::string& s) {
 
 std::string RiderPlace(const Form1& form) {
   const float left = form.hito[0].Left;
-  if (left == kRestLeft) return "人はエスカレーターの下の乗り口に立っています。";
+  if (left == ride::kRestLeft) return "人はエスカレーターの下の乗り口に立っています。";
   const auto counter = static_cast<std::int16_t>(left / 10);
   if (counter >= ride::kLastFrame) return "人はエスカレーターの上に着きました。高さは 500 cm です。";
   return "人はエスカレーターで上っています。高さは " + std::to_string(ride::CentimetresRisen(counter)) +

@@ -1,6 +1,7 @@
 // Reads the moment from the controls and words the news; the texts are rebuilt only when what they read changed.
 #include "window/scene_speech.h"
 
+#include "ride/ride_math.h"
 #include "window/form1.h"
 #include "window/scene_description.h"
 
@@ -9,7 +10,7 @@ namespace scene {
 Moment MomentOf(const Form1& form) {
   Moment moment;
   if (toolkit::IsTrue(form.Cmdスタート.Enabled)) {
-    moment.stage = form.hito[0].Left == 3700.0f ? RideStage::AtRest : RideStage::Arrived;
+    moment.stage = form.hito[0].Left == ride::kRestLeft ? RideStage::AtRest : RideStage::Arrived;
   } else {
     const bool waiting = toolkit::IsTrue(form.Cmd次.Visible) && toolkit::IsTrue(form.Cmd次.Enabled);
     moment.stage = waiting ? RideStage::Stopped : RideStage::Riding;

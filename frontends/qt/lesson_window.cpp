@@ -15,10 +15,10 @@
 #include "frontends/qt/look.h"
 #include "frontends/qt/square_frame_style.h"
 #include "frontends/qt/twips.h"
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/scene_description.h"
-#include "window/toolkit.h"
 
 namespace binding {
 

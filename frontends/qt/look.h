@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace binding {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "window/pixels.h"
+#include "toolkit/pixels.h"
 
 namespace binding {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "window/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace binding {
 

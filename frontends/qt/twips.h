@@ -4,8 +4,8 @@
 #include <QPointF>
 #include <QRect>
 
-#include "window/controls.h"
-#include "window/pixels.h"
+#include "toolkit/controls.h"
+#include "toolkit/pixels.h"
 
 namespace binding {
 

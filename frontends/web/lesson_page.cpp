@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "frontends/web/page_calls.h"
+#include "toolkit/pixels.h"
 #include "window/form1.h"
 #include "window/layout.h"
-#include "window/pixels.h"
 #include "window/stacking.h"
 
 namespace binding {

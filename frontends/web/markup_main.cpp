@@ -11,10 +11,10 @@
 
 #include "frontends/web/at_rest_markup.h"
 #include "frontends/web/lesson_page.h"
+#include "toolkit/pixels.h"
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
-#include "window/pixels.h"
 #include "window/scene_description.h"
-#include "window/toolkit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The lesson's toolkit calls served by the browser: event processing inside Asyncify waits, the end, the tick.
 #pragma once
 
-#include "window/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace binding {
 

@@ -85,24 +85,8 @@ expect_captions_changed "$first" "$end" "after the ride"
 
 log "end of ride checked"
 
-# The next press re-arms: the scene at rest again, the captions as at the start; no ride yet.
-click_box "$BOX_START"
-wait_until 5000 "the re-armed, empty time display" box_has "$TIME_INSIDE" lightcyan $((69 * 29))
-sleep 0.3
-rearmed=$(shot rearmed)
-expect_time_empty "$rearmed"
-expect_rest_bars "$rearmed"
-expect_rider_at_rest "$rearmed"
-expect_scene_as_at_start "$first" "$rearmed" "after the re-arm"
-for box in "$BOX_START" "$BOX_STEPWISE"; do
-  n=$(count_differing "$first" "$rearmed" "$(inner_box "$box")")
-  ((n <= 10)) || fail "the caption in ($box) is not back to its first text after the re-arm ($n pixels differ)"
-done
-button_enabled "$BOX_START" || fail "スタート is not enabled after the re-arm"
-
-log "re-arm checked"
-
-# The press after that rides again.
+# The next press re-arms; the press after that rides again.
+press_to_rearm "$BOX_START" "$first"
 click_box "$BOX_START"
 wait_until 5000 "the second ride to start" button_disabled "$BOX_START"
 start=$(now_ms)

@@ -353,6 +353,28 @@ expect_rider_at_rest() {
   expect_picture_at "$1" "$RIDER_REST" "$E2E_ASSETS/hito0.jpg" "the rider at rest"
 }
 
+# After a ride, a press of the start button in box re-arms: the scene at rest as the window opened with it (first,
+# its screenshot), the time display empty, the start captions back to their first texts, no 次, and no ride yet.
+press_to_rearm() {
+  local box=$1 first=$2 rearmed start n
+  click_box "$box"
+  wait_until 5000 "the re-armed, empty time display" box_has "$TIME_INSIDE" lightcyan $((69 * 29))
+  sleep 0.3
+  rearmed=$(shot rearmed)
+  expect_time_empty "$rearmed"
+  expect_rest_bars "$rearmed"
+  expect_rider_at_rest "$rearmed"
+  expect_scene_as_at_start "$first" "$rearmed" "after the re-arm"
+  for start in "$BOX_START" "$BOX_STEPWISE"; do
+    n=$(count_differing "$first" "$rearmed" "$(inner_box "$start")")
+    ((n <= 10)) || fail "the caption in ($start) is not back to its first text after the re-arm ($n pixels differ)"
+  done
+  expect_none "$rearmed" "$BOX_NEXT" yellow "次 is shown after the re-arm"
+  button_enabled "$BOX_START" || fail "スタート is not enabled after the re-arm"
+  button_enabled "$BOX_STEPWISE" || fail "１秒毎スタート is not enabled after the re-arm"
+  log "re-arm checked"
+}
+
 # Number of pixels in a box that differ noticeably (by more than the fuzz, 10% unless given) between two screenshots.
 count_differing() {
   local a=$1 b=$2 fuzz=${4:-10%} x y w h

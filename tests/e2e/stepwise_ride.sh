@@ -50,17 +50,8 @@ expect_rider_at_end "$end" "$RIDER_REST"
 expect_captions_changed "$first" "$end" "after the ride"
 log "end of ride checked"
 
-# The next press of １秒毎 re-arms: the scene at rest, no 次, nothing riding.
-click_box "$BOX_STEPWISE"
-wait_until 5000 "the re-armed, empty time display" box_has "$TIME_INSIDE" lightcyan $((69 * 29))
-sleep 0.3
-rearmed=$(shot rearmed)
-expect_rest_bars "$rearmed"
-expect_rider_at_rest "$rearmed"
-expect_scene_as_at_start "$first" "$rearmed" "after the re-arm"
-expect_none "$rearmed" "$BOX_NEXT" yellow "次 is shown after the re-arm"
-button_enabled "$BOX_START" || fail "スタート is not enabled after the re-arm"
-log "re-arm checked"
+# The next press of １秒毎 re-arms.
+press_to_rearm "$BOX_STEPWISE" "$first"
 
 start=$(now_ms)
 click_box "$BOX_EXIT"

@@ -7,6 +7,7 @@
 
 #include "tests/qt/window_fixture.h"
 #include "tests/support/announcements.h"
+#include "tests/support/learner_passes.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "window/scene_description.h"
 
@@ -56,12 +57,7 @@ class SpokenRide : public testing::Test {
 
   // Lets the learner act at every pass of the ride's event processing; the whole ride runs inside the click.
   void Ride(const toolkit::CommandButton& start, const std::function<void()>& learner) {
-    QTimer pass;
-    pass.setInterval(0);
-    QObject::connect(&pass, &QTimer::timeout, learner);
-    pass.start();
-    QTest::mouseClick(window.WidgetOf(start), Qt::LeftButton);
-    pass.stop();
+    RideWithLearner([&] { QTest::mouseClick(window.WidgetOf(start), Qt::LeftButton); }, learner);
   }
 
   static QStringList Words(const std::vector<Announcement>& announced) {

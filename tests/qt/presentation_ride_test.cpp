@@ -16,11 +16,13 @@
 
 #include "frontends/qt/qt_toolkit.h"
 #include "tests/qt/program_fixture.h"
+#include "tests/support/learner_passes.h"
 
 namespace {
 
 using testing_support::ClickAt;
 using testing_support::CounterOnScreen;
+using testing_support::RideWithLearner;
 
 // A key of the learner's keyboard, sent to the window that has the keyboard's focus, as the window system sends it.
 void Key(Qt::Key key) {
@@ -42,12 +44,7 @@ class RideThroughPresentation : public testing::Test {
   // Clicks a start button where it is drawn, and lets the learner act at every pass of the ride's event
   // processing until the ride is over: the whole ride runs inside the click.
   void Ride(const toolkit::CommandButton& start, const std::function<void()>& learner) {
-    QTimer pass;
-    pass.setInterval(0);
-    QObject::connect(&pass, &QTimer::timeout, learner);
-    pass.start();
-    ClickAt(program, CentreOf(window.WidgetOf(start)));
-    pass.stop();
+    RideWithLearner([&] { ClickAt(program, CentreOf(window.WidgetOf(start))); }, learner);
   }
   [[nodiscard]] bool FocusWindowIsShown() { return QGuiApplication::focusWindow() == program.Shown().windowHandle(); }
 

@@ -6,18 +6,13 @@
 #include "tests/support/named_case.h"
 
 #include "record/ride_record.h"
+#include "tests/record/steps_to.h"
 
 namespace {
 
 using record::PanelPoint;
 using record::Quantity;
-
-record::RideRecord StepsTo(std::int32_t last) {
-  record::RideRecord r;
-  r.ObserveRiderLeft(3700);
-  for (std::int32_t k = 1; k <= last; ++k) r.ObserveRiderLeft(10 * (382 + 25 * k));
-  return r;
-}
+using testing_support::StepsTo;
 
 TEST(Graph, AxesFromOriginToTheFullLength) {
   const record::Graph g = record::GraphOf(StepsTo(0), {Quantity::H}, {});

@@ -6,18 +6,12 @@
 #include "tests/support/named_case.h"
 
 #include "record/ride_record.h"
+#include "tests/record/steps_to.h"
 
 namespace {
 
 using record::Quantity;
-
-// A record of the rest row and the stops of seconds 1 to last, as the stepwise ride leaves it.
-record::RideRecord StepsTo(std::int32_t last) {
-  record::RideRecord r;
-  r.ObserveRiderLeft(3700);
-  for (std::int32_t k = 1; k <= last; ++k) r.ObserveRiderLeft(10 * (382 + 25 * k));
-  return r;
-}
+using testing_support::StepsTo;
 
 struct RatioCase {
   const char* name;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "toolkit/toolkit.h"
 #include "window/form1.h"
-#include "window/toolkit.h"
 
 namespace testing_support {
 

@@ -7,11 +7,14 @@ import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "frontends" / "web" / "site"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
 import source_digest  # noqa: E402
+from scratch_tree import ScratchTreeTest, write_file  # noqa: E402
 
 TREE = {
     "CMakeLists.txt": "project(x)",
     "package-lock.json": "{}",
+    "toolkit/controls.h": "controls",
     "window/form1.cpp": "form",
     "ride/ride_math.cpp": "math",
     "runs/stepwise_run.cpp": "run",
@@ -28,26 +31,17 @@ TREE = {
 }
 
 
-class SourceDigest(unittest.TestCase):
+class SourceDigest(ScratchTreeTest):
+    TREE = TREE
+
     def setUp(self):
-        self.scratch = tempfile.TemporaryDirectory()
-        self.root = pathlib.Path(self.scratch.name)
-        for name, text in TREE.items():
-            self.write(name, text)
+        super().setUp()
         self.before = source_digest.digest(self.root)
 
-    def tearDown(self):
-        self.scratch.cleanup()
-
-    def write(self, name, text):
-        path = self.root / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-
     def test_a_change_to_what_goes_into_the_page_changes_it(self):
-        for name in ["CMakeLists.txt", "package-lock.json", "window/form1.cpp", "ride/ride_math.cpp", "runs/stepwise_run.cpp",
-                     "frontends/web/page.js", "frontends/web/site/sw.js", "assets/background.webp",
-                     "assets/icons/escalator-lesson-192.png"]:
+        for name in ["CMakeLists.txt", "package-lock.json", "toolkit/controls.h", "window/form1.cpp", "ride/ride_math.cpp",
+                     "runs/stepwise_run.cpp", "frontends/web/page.js", "frontends/web/site/sw.js",
+                     "assets/background.webp", "assets/icons/escalator-lesson-192.png"]:
             with self.subTest(name=name):
                 self.write(name, TREE[name] + " changed")
                 self.assertNotEqual(source_digest.digest(self.root), self.before)
@@ -74,9 +68,7 @@ class SourceDigest(unittest.TestCase):
         try:
             root = pathlib.Path(other.name)
             for name in reversed(list(TREE)):
-                path = root / name
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(TREE[name], encoding="utf-8")
+                write_file(root, name, TREE[name])
             self.assertEqual(source_digest.digest(root), self.before)
         finally:
             other.cleanup()

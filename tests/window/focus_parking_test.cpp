@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 #include "window/layout.h"
 
 namespace {

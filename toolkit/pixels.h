@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "window/controls.h"
+#include "toolkit/controls.h"
 
 namespace pixels {
 
