@@ -14,6 +14,7 @@ import { spawn } from 'node:child_process';
 import { loadavg, tmpdir } from 'node:os';
 import { launch, ENGINES, sleep } from '../../tests/web/driver/engines.mjs';
 import { openLesson, press, waitFor } from '../../tests/web/lesson.mjs';
+import { STAGE } from '../../tests/web/geometry.mjs';
 import { installFloor } from './floor.mjs';
 import { ride } from './ride_timing.mjs';
 import { tree, comm, idlestCore, setAffinity, CORES } from './processes.mjs';
@@ -137,7 +138,7 @@ async function withBusyCore(engine, rootPid, run) {
 
 async function measure(engine) {
   say(engine);
-  const p = await launch(engine, { width: 800, height: 479 });
+  const p = await launch(engine, STAGE);
   try {
     // Memory of the engine with an empty page, for the lesson's share.
     const blank = join(here, 'blank.html');

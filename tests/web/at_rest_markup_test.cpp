@@ -1,6 +1,6 @@
 // The stage at rest as markup, natively: what the page's calls become, as the page's script adopts them, and the
 // calls the markup cannot hold.
-#include "frontends/web/at_rest_markup.h"
+#include "frontends/web/tools/at_rest_markup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The 表とグラフ panel's JSON messages, natively: numbers to the hundredth, escapes, which parts a message carries.
-#include "frontends/web/panel_message.h"
+#include "frontends/web/binding/panel_message.h"
 
 #include <gtest/gtest.h>
 

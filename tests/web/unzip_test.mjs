@@ -7,9 +7,9 @@ import { randomBytes } from 'node:crypto';
 import vm from 'node:vm';
 import zlib from 'node:zlib';
 import { test } from 'node:test';
-import { inflater } from '../../frontends/web/inflater.mjs';
+import { inflater } from '../../frontends/web/tools/inflater.mjs';
 
-const unzip = readFileSync(new URL('../../frontends/web/unzip.js', import.meta.url), 'utf8');
+const unzip = readFileSync(new URL('../../frontends/web/page/unzip.js', import.meta.url), 'utf8');
 const bundled = inflater();
 // The page's scripts as the parser runs them, in a realm with or without the stream.
 function unzipIn(withStream) {
@@ -20,7 +20,7 @@ function unzipIn(withStream) {
 const ways = [['DecompressionStream', unzipIn(true)], ['the fallback inflater', unzipIn(false)]];
 
 // Text like the page's code: long, repetitive, with far matches.
-const code = Buffer.from(readFileSync(new URL('../../frontends/web/page.js', import.meta.url), 'utf8').repeat(4));
+const code = Buffer.from(readFileSync(new URL('../../frontends/web/page/page.js', import.meta.url), 'utf8').repeat(4));
 // Bytes that do not compress, so zlib stores them.
 const noise = randomBytes(200000);
 const mixed = Buffer.concat([code, noise.subarray(0, 70000), code.subarray(0, 5000)]);

@@ -178,7 +178,7 @@ export const scenarios = [
   {
     name: 'the page checker refuses a copy with a byte outside ASCII',
     async run({ file, repo }) {
-      const checker = join(repo, 'frontends', 'web', 'check_page.py');
+      const checker = join(repo, 'frontends', 'web', 'tools', 'check_page.py');
       assert.equal(spawnSync('python3', [checker, file]).status, 0, 'the built file passes');
       const copies = withCopies((dir) => {
         writeFileSync(join(dir, 'utf8.html'), readFileSync(file, 'utf8').replace('<title>', '<title>\u00e9'), 'utf8');

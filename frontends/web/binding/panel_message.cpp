@@ -1,5 +1,5 @@
 // The 表とグラフ panel's messages to the page: the record's table and graph as JSON, written by hand.
-#include "frontends/web/panel_message.h"
+#include "frontends/web/binding/panel_message.h"
 
 #include <cmath>
 

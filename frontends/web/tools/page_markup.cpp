@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frontends/web/at_rest_markup.h"
-#include "frontends/web/page_calls.h"
+#include "frontends/web/tools/at_rest_markup.h"
+#include "frontends/web/binding/page_calls.h"
 
 namespace binding {
 

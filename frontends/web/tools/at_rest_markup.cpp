@@ -1,5 +1,5 @@
 // Keeps the elements the page's calls describe and writes them as markup, each as the page's script would build it.
-#include "frontends/web/at_rest_markup.h"
+#include "frontends/web/tools/at_rest_markup.h"
 
 #include <cstdio>
 #include <cstdlib>

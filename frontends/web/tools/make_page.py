@@ -68,7 +68,7 @@ def later_script(code: str, name: str) -> bytes:
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source", type=pathlib.Path, required=True, help="frontends/web")
+    parser.add_argument("--source", type=pathlib.Path, required=True, help="the page's scripts, styles and shell")
     parser.add_argument("--assets", type=pathlib.Path, required=True, help="the folder of the pictures")
     parser.add_argument("--code", type=pathlib.Path, required=True, help="emscripten's script")
     parser.add_argument("--wasm", type=pathlib.Path, required=True, help="emscripten's wasm")
@@ -92,7 +92,7 @@ def main() -> None:
                                    for p in sorted(args.assets.glob("*.webp")) if "@" not in p.stem), encoding="ascii")
         subprocess.run([args.node, str(args.markup), str(sources), str(markup)], check=True)
         at_rest = markup.read_text(encoding="utf-8")
-    inflater = subprocess.run([args.node, str(args.source / "inflater.mjs")], check=True, text=True,
+    inflater = subprocess.run([args.node, str(pathlib.Path(__file__).with_name("inflater.mjs"))], check=True, text=True,
                               capture_output=True).stdout
     # Before the first paint only what shows the stage at rest; the page's binding starts with the lesson's code.
     parsed = named(EARLY_STAGE) + [("inflater.js", inflater)] + named(["unzip.js", "start.js"])

@@ -5,7 +5,7 @@
 
 (() => {
   const kTarget = 44;  // window pixels: at least as many CSS px at any scale the stage is shown at
-  const kWidth = 800, kHeight = 479;
+  const {kWidth, kHeight} = Stage;  // window pixels
   const root = document.documentElement;
 
   // Where the page placed a control, hidden or not, read from the place it was given.

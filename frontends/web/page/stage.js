@@ -21,6 +21,14 @@ const Stage = (() => {
     };
   }
 
+  // The stage placed at that scale, with room for a box of window pixels (the window and a companion beside or below
+  // it); the placement, for whatever follows the stage.
+  function fit(stage, box) {
+    const placed = placement(box);
+    stage.style.transform = `translate(${placed.x}px, ${placed.y}px) scale(${placed.scale})`;
+    return placed;
+  }
+
   // The pictures' 1x and 2x sources: the file's markup holds them as each picture's src and, in a picture element
   // around it, its source for dense screens ("URL 2x"), read once, before the picture element goes.
   const pictures = {};
@@ -102,8 +110,7 @@ const Stage = (() => {
   function atRest() {
     const stage = document.getElementById('lesson');
     if (!stage) return;
-    const {x, y, scale, ratio} = placement({width: kWidth, height: kHeight});
-    stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+    const {ratio} = fit(stage, {width: kWidth, height: kHeight});
     const twiceAbove = Number(stage.dataset.twiceAbove);
     // The markup's picture elements show the 2x where the screen is dense; they are left as they are where that is
     // the page's choice too (reading the pictures' sources, each a long string, would hold up this frame).
@@ -138,7 +145,7 @@ const Stage = (() => {
   return {
     kWidth,
     kHeight,
-    placement,
+    fit,
     setPicture,
     drawLines,
     drawnInMemory,

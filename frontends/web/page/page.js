@@ -83,8 +83,7 @@ const Page = (() => {
   // The largest uniform scale at which the whole window (and an open companion) fits, centred on whole device
   // pixels.
   function fit() {
-    const {x, y, scale, ratio: now} = Stage.placement(box());
-    stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+    const {x, y, scale, ratio: now} = Stage.fit(stage, box());
     if (companion) companion.place(x, y, scale);
     ratio = now;
     setPicture(background);

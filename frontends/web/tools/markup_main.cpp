@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "frontends/web/at_rest_markup.h"
-#include "frontends/web/lesson_page.h"
+#include "frontends/web/tools/at_rest_markup.h"
+#include "frontends/web/binding/lesson_page.h"
 #include "toolkit/pixels.h"
 #include "toolkit/toolkit.h"
 #include "window/form1.h"
