@@ -22,10 +22,11 @@ const Page = (() => {
   let wake = null;
   let ended = false;
   const buttons = [], checks = [], texts = [], images = [], lines = [], labels = {};
-  let linesCanvas = null;
   let linesFrame = 0;
   let ratio = 1;  // device pixels per window pixel
-  let twiceAbove = Infinity;  // the ratio above which the 2x pictures are shown, as the lesson says
+  // The ratio above which the 2x pictures are shown, and the lines with their places at rest, as the markup says.
+  let twiceAbove = Number(stage.dataset.twiceAbove);
+  const linesCanvas = document.getElementById('lines');
 
   const never = () => new Promise(() => {});
   const drawnInMemory = Stage.drawnInMemory;
@@ -36,9 +37,6 @@ const Page = (() => {
     if (!el || !stage.contains(el)) throw new Error(`the stage at rest has no element ${id}`);
     return el;
   };
-  // The lines, with their places at rest, and the ratio for the 2x pictures, as the markup says of them.
-  twiceAbove = Number(stage.dataset.twiceAbove);
-  linesCanvas = document.getElementById('lines');
   if (linesCanvas) {
     drawnInMemory(linesCanvas);
     lines.push(...JSON.parse(linesCanvas.dataset.lines));
