@@ -73,7 +73,7 @@ TEST(AtRestMarkup, LabelsTakeTheirBackAndSizeFromTheCall) {
   const std::string written = Written(markup);
   ExpectHas(written, "<div id=\"Label2\" class=\"label\" style=\"left: 328px; top: 16px; font-size: 14.25pt; "
                      "font-weight: 700;\">時 間</div>");
-  ExpectHas(written, "<div id=\"Label3\" class=\"label sunken\" aria-label=\"empty\" style=\"left: 384px; top: 8px; "
+  ExpectHas(written, "<div id=\"Label3\" class=\"label sunken\" role=\"timer\" aria-label=\"empty\" style=\"left: 384px; top: 8px; "
                      "width: 73px; height: 33px; background-color: rgb(128,255,255); text-align: right; font-size: "
                      "20.25pt; font-weight: 700;\"></div>");
   ExpectHas(written, "<div id=\"Label1\" class=\"label face\" style=\"left: 464px; top: 16px; font-size: 12pt;");
@@ -89,7 +89,7 @@ TEST(AtRestMarkup, LinesShareOneSurfaceThatSaysWhereEachLies) {
   markup.SetLine(3, 648, 464, 704.5, 464);
   markup.SetLine(2, 0.25, 1, 2, 3);
   const std::string written = Written(markup);
-  ExpectHas(written, "<div id=\"lesson\" tabindex=\"-1\" data-twice-above=\"1.5\">");
+  ExpectHas(written, "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"1.5\">");
   ExpectHas(written, "<canvas id=\"lines\" class=\"lines\" width=\"800\" height=\"479\" data-lines=\"[{&quot;index&quot;:3,"
                      "&quot;colour&quot;:&quot;rgb(0,255,255)&quot;,&quot;width&quot;:5,&quot;x1&quot;:648,&quot;y1&quot;:"
                      "464,&quot;x2&quot;:704.5,&quot;y2&quot;:464},{&quot;index&quot;:2,&quot;colour&quot;:&quot;"
@@ -103,12 +103,15 @@ TEST(AtRestMarkup, LinesApartInTheStackingAreRefused) {
   EXPECT_THROW(markup.AddLine(2, 0, 5), std::runtime_error);
 }
 
-TEST(AtRestMarkup, TheSceneIsNamedAndDescribedAfterTheStage) {
+TEST(AtRestMarkup, TheStageIsHeadedByTheCaptionAndTheSceneDescribedAfterIt) {
   AtRestMarkup markup;
+  markup.SetTitle("title & more");
   markup.Describe("the rider <at rest>");
   const std::string written = Written(markup);
+  ExpectHas(written, "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"0\">\n<h1 id=\"lesson-title\" "
+                     "class=\"visually-hidden\">title &amp; more</h1>\n<div id=\"scene\"");
   ExpectHas(written, "<div id=\"scene\" role=\"img\" aria-label=\"the scene\" aria-describedby=\"scene-description\">");
-  ExpectHas(written, "</div>\n<div id=\"scene-description\" hidden>the rider &lt;at rest&gt;</div>\n"
+  ExpectHas(written, "</main>\n<div id=\"scene-description\" hidden>the rider &lt;at rest&gt;</div>\n"
                      "<div id=\"scene-announcement\" class=\"visually-hidden\" aria-live=\"polite\" "
                      "aria-atomic=\"true\"></div>\n");
 }

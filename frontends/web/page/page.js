@@ -12,6 +12,7 @@ const Page = (() => {
   const root = document.documentElement;
   const stage = document.getElementById('lesson');
   const scene = document.getElementById('scene');
+  const heading = document.getElementById('lesson-title');  // the window's caption, for screen readers only
   const sceneDescription = document.getElementById('scene-description');  // read with the scene, not live
   const sceneAnnouncement = document.getElementById('scene-announcement');  // live: said when it changes
   const background = document.getElementById('background');
@@ -112,6 +113,7 @@ const Page = (() => {
       closed.append(restart);
       focus = restart;
     }
+    closed.prepend(heading);  // the page keeps its heading on its last screen
     stage.replaceWith(closed);
     sceneDescription.remove();
     sceneAnnouncement.remove();
@@ -215,7 +217,10 @@ const Page = (() => {
       const label = labels[id];
       if (label.textContent !== caption) label.textContent = caption;
     },
+    // A timer takes a name, and its changes are not announced (it is a live region that is off): the announcements
+    // region says what is worth saying, never a frame.
     nameTimeDisplay(id, name) {
+      labels[id].setAttribute('role', 'timer');
       labels[id].setAttribute('aria-label', name);
     },
 
@@ -261,6 +266,7 @@ const Page = (() => {
 
     setTitle(title) {
       document.title = title;
+      if (heading.textContent !== title) heading.textContent = title;
     },
     describe(description) {
       if (sceneDescription.textContent !== description) sceneDescription.textContent = description;

@@ -217,7 +217,9 @@ void AtRestMarkup::AddLabel(const std::string& id, int left, int top, int width,
 
 void AtRestMarkup::SetLabel(const std::string& id, const std::string& caption) { labels_.at(id)->text = caption; }
 
+// A timer: a live region that is off, so that a frame is never announced.
 void AtRestMarkup::NameTimeDisplay(const std::string& id, const std::string& name) {
+  labels_.at(id)->Set("role", "timer");
   labels_.at(id)->Set("aria-label", name);
 }
 
@@ -306,7 +308,9 @@ std::string AtRestMarkup::Write(const std::map<std::string, PictureSources>& pic
   background.Set("data-picture", "background");
   background.picture = "background";
 
-  std::string out = "<div id=\"lesson\" tabindex=\"-1\" data-twice-above=\"" + Number(twiceAbove_) + "\">\n";
+  std::string out = "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"" + Number(twiceAbove_) + "\">\n";
+  // The window's caption, for screen readers only.
+  out += "<h1 id=\"lesson-title\" class=\"visually-hidden\">" + Escaped(title_, false) + "</h1>\n";
   out += "<div id=\"scene\" role=\"img\" aria-label=\"" + Escaped(sceneName, true) +
          "\" aria-describedby=\"scene-description\">\n" + WriteElement(background, pictures);
   for (const auto& e : scene_) {
@@ -332,7 +336,7 @@ std::string AtRestMarkup::Write(const std::map<std::string, PictureSources>& pic
     button.Flag("autofocus", true);
     out += WriteElement(button, pictures);
   }
-  out += "</div>\n<div id=\"scene-description\" hidden>" + Escaped(description_, false) + "</div>\n";
+  out += "</main>\n<div id=\"scene-description\" hidden>" + Escaped(description_, false) + "</div>\n";
   out += "<div id=\"scene-announcement\" class=\"visually-hidden\" aria-live=\"polite\" aria-atomic=\"true\">" +
          Escaped(announcement_, false) + "</div>\n";
   return out;

@@ -25,6 +25,7 @@ class AtRestMarkup {
   AtRestMarkup& operator=(const AtRestMarkup&) = delete;
 
   void UseTwicePicturesAbove(double devicePixelsPerPixel);
+  void SetTitle(const std::string& title) { title_ = title; }
   void AddImage(int index, int picture, int width, int height);
   void SetImage(int index, int left, int top, bool visible);
   void AddLine(int index, std::uint32_t colour, int width);
@@ -50,7 +51,7 @@ class AtRestMarkup {
   void FocusButton(int index) { focusedButton_ = index; }
   void FocusStage() { focusedButton_ = -1; }
 
-  // The stage (the window's size), its scene named sceneName, with the background and whatever was added, then the
+  // The stage (the window's size) headed by the window's caption, its scene named sceneName, with the background and whatever was added, then the
   // scene's description and live region. Throws std::runtime_error where a picture's sources are missing.
   [[nodiscard]] std::string Write(const std::map<std::string, PictureSources>& pictures, const std::string& sceneName,
                                   int width, int height) const;
@@ -66,7 +67,7 @@ class AtRestMarkup {
   std::map<int, Element*> images_, buttons_, checks_, texts_;
   std::map<std::string, Element*> labels_;
   Element* lines_ = nullptr;  // the canvas of the lines, which follow one another in the stacking
-  std::string description_, announcement_;
+  std::string title_, description_, announcement_;
   int focusedButton_ = -1;
 };
 

@@ -46,7 +46,9 @@ def utf16_units(c: str) -> list:
 
 
 def css_ascii(css: str) -> str:
-    return non_ascii(css, lambda c: f"\\{ord(c):06x}")  # six digits: no space needed to end it
+    # CSS takes one space after an escape as its end, even after six digits: each escape ends with one, so that a
+    # space of the text after it ("ＭＳ Ｐゴシック") is kept.
+    return non_ascii(css, lambda c: f"\\{ord(c):x} ")
 
 
 def html_ascii(html: str) -> str:

@@ -63,7 +63,7 @@ void page_text_value(int index, char* buffer, std::size_t size) {
   std::strncpy(buffer, Markup().TextValue(index).c_str(), size - 1);
   buffer[size - 1] = '\0';
 }
-void page_set_title(const char*) {}  // the page's head holds the title already
+void page_set_title(const char* title) { Markup().SetTitle(title); }
 void page_describe(const char* description) { Markup().Describe(description); }
 void page_announce(const char* words) { Markup().Announce(words); }
 int page_focused_button() { return Markup().FocusedButton(); }

@@ -1,5 +1,6 @@
 // The lesson at rest: its title, its controls' states and the scene's pixels against the desktop window's.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { readState, press, waitFor, stageShot, accessibleName, TITLE } from '../lesson.mjs';
 import { readPng, readJpeg, crop, difference, countColour, COLOURS } from '../driver/picture.mjs';
@@ -32,7 +33,30 @@ function linePixels(image) {
   return found;
 }
 
+// A font-family list as names: quotes and spaces around the names taken away, the spaces inside kept.
+const familyNames = (list) => [...list.matchAll(/\s*(?:"([^"]*)"|'([^']*)'|([^,]+?))\s*(?:,|$)/g)]
+  .map((m) => m[1] ?? m[2] ?? m[3]).filter((name) => name !== undefined && name !== '');
+
+// Elements whose fonts the style sheet names, each with the rule that names them.
+const FONT_RULES = [
+  { id: 'lesson', rule: /^#lesson \{[^}]*?font-family:([^;]+);/m },
+  { id: 'damaged', rule: /^#damaged, #noscript \{[^}]*?font-family:([^;]+);/m },
+];
+
 export const scenarios = [
+  {
+    name: 'the fonts reach the browser as the style sheet names them, spaces inside names kept',
+    async run({ page, open, repo }) {
+      await open();
+      const css = readFileSync(join(repo, 'frontends', 'web', 'page.css'), 'utf8');
+      for (const { id, rule } of FONT_RULES) {
+        const declared = familyNames(rule.exec(css)[1]);
+        assert.ok(declared.includes('ＭＳ Ｐゴシック'), `#${id}: the sheet names the desktop's face: ${declared}`);
+        const computed = await page.evaluate((id) => getComputedStyle(document.getElementById(id)).fontFamily, id);
+        assert.deepEqual(familyNames(computed), declared, `#${id}: the computed font-family ${computed}`);
+      }
+    },
+  },
   {
     name: 'title and controls at rest, スタート focused',
     async run({ page, open }) {

@@ -1,8 +1,30 @@
 // Fingers' targets: a real click on a check box's caption ticks it, every box's target is at least 44 pixels
 // high and wide along the lines through its middle (hit-tested by the engine itself), a click in the reach above
-// the numbers' box ticks it, and the reach draws nothing.
+// the numbers' box ticks it, and the reach draws nothing. At smaller scales every target keeps 24 CSS px (WCAG
+// 2.2's least) where the window leaves room for it, and as much as it leaves where it does not.
 import assert from 'node:assert/strict';
 import { CHECKS, stageShot, waitFor } from '../lesson.mjs';
+
+const NUMBERS = ['Text1_0', 'Text1_1'];
+const BUTTONS = ['Cmdスタート', 'Cmd順次', 'Cmd終了'];
+const LEAST = 24;  // CSS px
+// A number box is 25 window pixels high, with the window's edge 6 below it and above it the numbers' box, whose foot
+// below its caption (6 pixels) it may take.
+const NUMBER_ROOM = 37;
+// The two start buttons' centres are 48 window pixels apart: their 24 CSS px circles meet below this scale.
+const BUTTONS_SPACED = 0.5;
+
+// Viewports that show the window at the scales of pupils' devices, and what every target then has, by the scale
+// found. Upright ones leave bars above and below the window, which no target may use.
+const SCALES = [
+  { device: 'a Chromebook window', viewport: { width: 720, height: 431 } },
+  { device: 'a small laptop window', viewport: { width: 640, height: 383 } },
+  { device: 'a phone held sideways', viewport: { width: 600, height: 359 } },
+  { device: 'a window at scale 0.7', viewport: { width: 560, height: 335 } },
+  { device: 'a phone held upright', viewport: { width: 412, height: 800 } },
+  { device: 'a small phone held upright', viewport: { width: 360, height: 640 } },
+  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 } },
+];
 
 // The centre of a box's caption text, in viewport pixels.
 const captionCentre = (page, id) => page.evaluate((id) => {
@@ -17,22 +39,43 @@ const captionCentre = (page, id) => page.evaluate((id) => {
 // hit test lands on something that ticks this box: the box or one of its labels.
 const targetRuns = (page, id) => page.evaluate((id) => {
   const input = document.getElementById(id);
-  const r = input.closest('label').getBoundingClientRect();
+  const r = (input.type === 'checkbox' ? input.closest('label') : input).getBoundingClientRect();
   const ticks = (x, y) => {
     const hit = document.elementFromPoint(x, y);
     const label = hit && hit.closest('label');
     return hit === input || Boolean(label && label.control === input);
   };
+  // In quarter pixels: at small scales a target's edges fall between whole viewport pixels.
   const run = (from, step, at) => {
     let n = 0;
-    for (let v = from; v >= 0 && v < 2000 && at(v); v += step) n++;
+    for (let v = from; v >= 0 && v < 2000 && at(v); v += step) n += Math.abs(step);
     return n;
   };
-  const cx = Math.floor(r.left + r.width / 2) + 0.5, cy = Math.floor(r.top + r.height / 2) + 0.5;
-  const across = run(cx, 1, (x) => ticks(x, cy)) + run(cx - 1, -1, (x) => ticks(x, cy));
-  const down = run(cy, 1, (y) => ticks(cx, y)) + run(cy - 1, -1, (y) => ticks(cx, y));
+  const cx = Math.floor(r.left + r.width / 2) + 0.125, cy = Math.floor(r.top + r.height / 2) + 0.125;
+  const across = run(cx, 0.25, (x) => ticks(x, cy)) + run(cx - 0.25, -0.25, (x) => ticks(x, cy));
+  const down = run(cy, 0.25, (y) => ticks(cx, y)) + run(cy - 0.25, -0.25, (y) => ticks(cx, y));
   return { across, down };
 }, id);
+
+// In the page: the buttons under 24 CSS px whose 24 px circle, centred on them, meets another control or another
+// such button's circle (WCAG 2.2's spacing rule for small targets).
+const crowdedButtons = (page, ids, least) => page.evaluate((ids, least) => {
+  const r = least / 2;
+  const rects = [...document.querySelectorAll('#lesson > button:not([hidden]), #lesson > label, #lesson > input, .reach')]
+    .map((el) => ({ el, box: el.getBoundingClientRect() }));
+  const centre = (b) => [b.left + b.width / 2, b.top + b.height / 2];
+  const distance = ([x, y], b) => Math.hypot(Math.max(b.left - x, 0, x - b.right), Math.max(b.top - y, 0, y - b.bottom));
+  const small = ids.map((id) => document.getElementById(id))
+    .filter((el) => !el.hidden && Math.min(el.getBoundingClientRect().width, el.getBoundingClientRect().height) < least);
+  return small.filter((el) => {
+    const c = centre(el.getBoundingClientRect());
+    const meetsControl = rects.some(({ el: other, box }) => other !== el && distance(c, box) < r);
+    const meetsCircle = small.some((o) => o !== el && Math.hypot(...centre(o.getBoundingClientRect()).map((v, i) => v - c[i])) < 2 * r);
+    return meetsControl || meetsCircle;
+  }).map((el) => el.id);
+}, ids, least);
+
+const scaleOf = (page) => page.evaluate(() => document.getElementById('lesson').getBoundingClientRect().width / 800);
 
 const checked = (page, id) => page.evaluate((id) => document.getElementById(id).checked, id);
 
@@ -78,15 +121,71 @@ export const scenarios = [
       await waitFor(page, () => !document.getElementById('Check1').checked, 5000, 'the numbers unticked from the reach');
     },
   },
-  {
-    name: 'the reach draws nothing in the window',
+  ...SCALES.map(({ device, viewport }) => ({
+    name: `on ${device}, every target keeps 24 CSS px where the window has room for it`,
     async run({ page, open }) {
+      await page.setViewport({ ...viewport, dpr: 1 });
       await open();
-      assert.ok(await page.evaluate(() => document.querySelectorAll('.reach').length > 0), 'no reach to look at');
+      const scale = await scaleOf(page);
+      const found = {};
+      // The buttons have no reach: from scale 0.7 they are 24 CSS px themselves; below, they keep their spacing as
+      // far as it goes.
+      const sized = [...CHECKS, ...NUMBERS, ...(scale >= 0.7 ? BUTTONS : [])];
+      for (const id of sized) found[id] = await targetRuns(page, id);
+      const short = [];
+      for (const [id, { across, down }] of Object.entries(found)) {
+        // A control's own size, or what the room beside it allows, whichever is less than 24 CSS px; less a
+        // quarter pixel for an edge between two steps of the hit test.
+        const least = NUMBERS.includes(id) ? Math.min(LEAST, Math.floor(NUMBER_ROOM * scale * 4) / 4) : LEAST;
+        if (Math.min(across, down) < least - 0.25) short.push(`${id} ${across} x ${down} (wanted ${least})`);
+      }
+      assert.deepEqual(short, [], `at scale ${scale.toFixed(3)}`);
+      if (scale < 0.7 && scale >= BUTTONS_SPACED) assert.deepEqual(await crowdedButtons(page, BUTTONS, LEAST), [], `buttons at scale ${scale.toFixed(3)}`);
+    },
+  })),
+  {
+    name: "at scale 0.7 a click in a number box's reaches, below it and at the numbers' box's foot, puts the cursor in it",
+    async run({ page, open }) {
+      await page.setViewport({ width: 560, height: 335, dpr: 1 });
+      await open();
+      for (const id of NUMBERS) {
+        for (const [where, at] of [['below it', (r) => r.bottom + 2], ["at the numbers' box's foot", (r) => r.top - 1.5]]) {
+          await page.evaluate(() => document.getElementById('lesson').focus());
+          const [x, y] = await page.evaluate((id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            return [r.left + r.width / 2, r.top, r.bottom];
+          }, id).then(([x, top, bottom]) => [x, at({ top, bottom })]);
+          const hit = await page.evaluate((x, y) => document.elementFromPoint(x, y)?.htmlFor, x, y);
+          assert.equal(hit, id, `#${id}: its reach ${where}`);
+          await page.click(x, y);
+          await waitFor(page, (id) => document.activeElement?.id === id, 5000, `#${id} focused from its reach ${where}`, id);
+        }
+      }
+      assert.equal(await page.evaluate(() => document.getElementById('Check1').checked), false, 'the numbers unticked');
+    },
+  },
+  // At scale 1 the numbers' box has a reach; at 0.9 the number boxes have one below them, at 0.7 one at the
+  // numbers' box's foot too. At a scale like 0.7, Chromium rasterises the scaled stage's row along the boxes' lower
+  // edge a shade apart whenever an element in it is added or removed (the numbers' box's reach alone does it), so
+  // that a comparison there would measure Chromium, not the reaches.
+  ...[
+    { viewport: { width: 800, height: 479 }, of: CHECKS },
+    { viewport: { width: 720, height: 431 }, of: NUMBERS },
+    { viewport: { width: 560, height: 335 }, of: NUMBERS, engines: ['firefox', 'webkit'] },
+  ].map(({ viewport, of, engines }) => ({
+    name: `the reaches of ${of.join(', ')} draw nothing in the window at ${viewport.width} x ${viewport.height}`,
+    engines,
+    async run({ page, open }) {
+      await page.setViewport({ ...viewport, dpr: 1 });
+      await open();
+      const count = (of) => [...document.querySelectorAll('.reach')].filter((el) => of.includes(el.htmlFor)).length;
+      assert.ok(await page.evaluate(count, of) > 0, 'no reach to look at');
       const shot = await stageShot(page);
-      await page.evaluate(() => { for (const el of document.querySelectorAll('.reach')) el.remove(); });
+      await page.evaluate((of) => {
+        for (const el of document.querySelectorAll('.reach')) if (of.includes(el.htmlFor)) el.remove();
+      }, of);
       const without = await stageShot(page);
       assert.ok(Buffer.from(shot.image.data).equals(Buffer.from(without.image.data)), 'the reach shows in the window');
     },
-  },
+  })),
 ];
