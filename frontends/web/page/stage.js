@@ -145,6 +145,7 @@ const Stage = (() => {
   return {
     kWidth,
     kHeight,
+    placement,
     fit,
     setPicture,
     drawLines,
