@@ -1,7 +1,9 @@
-// The graph (グラフ) of the record as places in panel units, for any front end to draw as told: the axes with
-// their ticks and grid, a point per row, the moving point of a continuous ride, the straight line over the
-// domain 0 ≤ x ≤ 25 (直線), the formulas (式) and the pupil's prediction (予想). Panel units: a plane of
-// kPanelWidth × kPanelHeight, y growing downwards, which a front end scales evenly to its widget.
+// The graph (グラフ) of the record as places in panel units: the axes past the ride's end and the quantity's
+// largest value, a textbook grid on which every whole second's point lies on a crossing, a point per row (one
+// marker shape per series), the moving point of a continuous ride, the straight line over its domain
+// 0 ≦ x ≦ 25 with its end points (直線), a legend line per series with its formula (式) and the pupil's
+// prediction (予想). Panel units: a plane of kPanelWidth × kPanelHeight, y growing downwards, which a front end
+// scales evenly to its widget. drawing.h turns this into what to draw.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "record/prediction.h"
 #include "record/quantities.h"
 
 namespace record {
@@ -36,28 +39,39 @@ struct Tick {
 
 struct GridLine {
   PanelPoint from, to;
+  bool major;  // every fifth line, darker
 };
 
 struct GraphPoint {
   Quantity q;
-  std::int32_t x, y;  // s, cm
+  std::size_t series;  // 0 for y, 1 for z: the marker's shape
+  std::int32_t x, y;   // s, cm
   PanelPoint at;
 };
 
 struct MovingPoint {
   Quantity q;
+  std::size_t series;
   PanelPoint at;
 };
 
 struct Segment {
   Quantity q;
-  PanelPoint from, to;  // x = 0 and x = 25
+  PanelPoint from, to;  // x = 0 and x = 25, the domain's ends
 };
 
+// A series' line in the legend above the data: its marker, then its name or, with 式, its formula.
 struct Caption {
   Quantity q;
-  PanelPoint at;  // left end of the text's baseline
+  std::size_t series;
+  PanelPoint at;  // the marker's centre; the text follows on its right
   std::string text;
+};
+
+// A prediction as drawn: a hollow point with its number beside it.
+struct PredictionMark {
+  Prediction prediction;
+  PanelPoint at;
 };
 
 struct GraphSwitches {
@@ -65,29 +79,40 @@ struct GraphSwitches {
   bool formula = false;  // 式
 };
 
+inline constexpr std::int32_t kLastAxisSecond = 30;  // the x axis runs past the ride's 25 s, for 「30 秒では？」
+inline constexpr std::int32_t kSquaresUp = 30;       // the y axis: the quantity's 25 seconds' worth and 5 more
+
 struct Graph {
-  PanelRect plot;            // the axes' ranges: x 0 to 25 s across, y 0 to yMax cm up
+  PanelRect plot;            // the axes' ranges: x 0 to 30 s across, y 0 to yMax cm up
   PanelPoint origin;         // O
-  std::int32_t yMax;         // cm, the quantity's full length
+  std::int32_t yMax;         // cm, the y axis's end: 30 squares of the quantity's change in a second
+  std::int32_t yStep;        // cm a square: the quantity's change in a second, so every point is on a crossing
   std::vector<Tick> xTicks;  // labelled every 5 s
-  std::vector<Tick> yTicks;  // labelled every 100 cm
-  std::vector<GridLine> grid;  // every second, every 50 cm
+  std::vector<Tick> yTicks;  // labelled every 5 squares
+  std::vector<GridLine> grid;  // every second, every square
+  std::string originLabel;   // "O"
   std::string xLabel;        // "x（秒）"
   std::string yLabel;        // "y（cm）"
   std::vector<GraphPoint> points;    // one per row and series
   std::vector<MovingPoint> moving;   // during a continuous ride only
   std::vector<Segment> segments;     // with 直線
-  std::vector<Caption> formulas;     // with 式
-  std::optional<GraphPoint> prediction;  // hollow, at the next whole second
+  std::vector<Caption> legend;       // a line per series, with its formula where 式 is on
+  std::vector<PredictionMark> predictions;  // hollow, numbered, of the first series
   std::string text;  // the graph's text alternative: what it shows and every point
 };
 
-// The place of (x s, y cm) on a plot of 0..25 by 0..yMax.
+// The place of (x s, y cm) on a plot of 0..30 by 0..yMax.
 [[nodiscard]] PanelPoint PlaceOf(const PanelRect& plot, std::int32_t yMax, double x, double y);
 
-[[nodiscard]] Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches);
+[[nodiscard]] Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches,
+                            const std::vector<Prediction>& predictions = {});
 
-// The y a click or tap at this place stands for, whole centimetres within 0..yMax; none outside the plot.
-[[nodiscard]] std::optional<std::int32_t> CentimetresAt(const Graph& graph, PanelPoint at);
+// The point a click or tap at this place stands for: x to the nearest whole second within 0..30 (as tenths), y to
+// the nearest 10 cm within 0..yMax; none outside the plot.
+struct GraphValue {
+  std::int32_t tenths, y;
+  bool operator==(const GraphValue&) const = default;
+};
+[[nodiscard]] std::optional<GraphValue> ValueAt(const Graph& graph, PanelPoint at);
 
 }  // namespace record

@@ -1,20 +1,35 @@
-// The quantities' formulas and their one rounding.
+// The quantities' formulas: each a whole number of centimetres a second, so nothing is rounded.
 #include "record/quantities.h"
 
-#include <cmath>
+#include "record/panel_texts.h"
+
+#include <utility>
 
 namespace record {
 
 namespace {
 
-double FullExact(Quantity q) {
+// Centimetres as metres, to the centimetre: "11", "5", "10.95".
+std::string Metres(std::int32_t cm) {
+  std::string text = std::to_string(cm / 100);
+  const std::int32_t rest = cm % 100;
+  if (rest == 0) return text;
+  text += '.';
+  text += static_cast<char>('0' + rest / 10);
+  if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
+  return text;
+}
+
+}  // namespace
+
+std::int32_t FullLength(Quantity q) {
   switch (q) {
     case Quantity::W:
     case Quantity::MinusW:
-      return RunCentimetres();
+      return kRun;
     case Quantity::L:
     case Quantity::MinusL:
-      return SlopeCentimetres();
+      return kSlope;
     case Quantity::H:
     case Quantity::MinusH:
       break;
@@ -22,48 +37,49 @@ double FullExact(Quantity q) {
   return kRise;
 }
 
-// The slope of y in x, cm per second, to one decimal place, for the formula text.
-std::string OneDecimal(double value) {
-  const long tenths = std::lround(value * 10.0);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+std::int32_t RatePerSecond(Quantity q) {
+  const std::int32_t rate = FullLength(q) / kLastSecond;
+  return IsRemaining(q) ? -rate : rate;
 }
 
-}  // namespace
-
-double RunCentimetres() { return kRise * static_cast<double>(ride::kSlopeRun) / ride::kSlopeRise; }
-
-double SlopeCentimetres() { return std::hypot(RunCentimetres(), 500.0); }
-
 double ExactCentimetres(Quantity q, double x) {
-  const double covered = IsRemaining(q) ? kLastSecond - x : x;
-  // H exactly: 20 cm a second, the number boxes' own pace.
-  if (q == Quantity::H || q == Quantity::MinusH) return 20.0 * covered;
-  return FullExact(q) * covered / kLastSecond;
+  return (IsRemaining(q) ? FullLength(q) : 0) + RatePerSecond(q) * x;
 }
 
 std::int32_t Centimetres(Quantity q, std::int32_t x) {
-  return static_cast<std::int32_t>(std::lround(ExactCentimetres(q, x)));
+  return (IsRemaining(q) ? FullLength(q) : 0) + RatePerSecond(q) * x;
 }
-
-std::int32_t FullLength(Quantity q) { return static_cast<std::int32_t>(std::lround(FullExact(q))); }
 
 const char* SymbolOf(Quantity q) {
   static constexpr const char* kSymbols[] = {"W", "-W", "H", "-H", "L", "-L"};
   return kSymbols[static_cast<int>(q)];
 }
 
-const char* NameOf(Quantity q) {
-  static constexpr const char* kNames[] = {"水平に進んだ距離", "水平の残り", "上がった高さ",
-                                           "残りの高さ",       "斜面に沿って進んだ距離", "斜面の残り"};
-  return kNames[static_cast<int>(q)];
+std::string NameOf(Quantity q) {
+  return std::string(TextOf(static_cast<PanelText>(static_cast<int>(PanelText::NameW) + static_cast<int>(q))));
 }
 
-std::string FormulaOf(Quantity q) {
-  if (q == Quantity::H) return "y = 20x";
-  if (q == Quantity::MinusH) return "y = −20x + 500";
-  const std::string slope = OneDecimal(FullExact(q) / kLastSecond);
-  if (!IsRemaining(q)) return "y ≈ " + slope + "x";
-  return "y ≈ −" + slope + "x + " + std::to_string(FullLength(q));
+std::string FormulaOf(Quantity q, const std::string& letter) {
+  const std::int32_t rate = RatePerSecond(q);
+  // The textbook's minus sign, U+2212, not a hyphen.
+  std::string formula = letter + " = " + (rate < 0 ? "−" : "") + std::to_string(rate < 0 ? -rate : rate) + "x";
+  if (IsRemaining(q)) formula += " + " + std::to_string(FullLength(q));
+  return formula + Filled(PanelText::Domain, {std::to_string(kLastSecond)});
+}
+
+std::string ConstantOf(Quantity q) {
+  if (IsRemaining(q)) return "";
+  return Filled(PanelText::Constant, {std::to_string(RatePerSecond(q))});
+}
+
+std::string LengthsText() {
+  std::string text;
+  for (const auto& [id, cm] : {std::pair{PanelText::LengthRun, kRun}, std::pair{PanelText::LengthRise, kRise},
+                               std::pair{PanelText::LengthSlope, kSlope}}) {
+    if (!text.empty()) text += "　";
+    text += Filled(id, {Metres(cm), std::to_string(cm)});
+  }
+  return text;
 }
 
 }  // namespace record

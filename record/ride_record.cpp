@@ -9,7 +9,6 @@ bool RideRecord::ObserveRiderLeft(std::int32_t riderLeft) {
   if (riderLeft == ride::kRestLeft) {
     // Back at rest, where the next ride starts: its table holds the rest state's row alone.
     const bool changed = counter_ != 0 || rows_.size() > 1;
-    if (counter_ != 0) prediction_.reset();
     counter_ = 0;
     rows_.assign(1, 0);
     return changed;
@@ -22,15 +21,11 @@ bool RideRecord::ObserveRiderLeft(std::int32_t riderLeft) {
   } else if (counter < counter_) {
     // Back to an earlier frame without rest in between: a new ride all the same.
     rows_.assign(1, 0);
-    prediction_.reset();
   }
   counter_ = counter;
   const std::int32_t frames = counter - ride::kFirstFrame;
   const std::int32_t second = frames / ride::kStepFrames;
-  if (frames % ride::kStepFrames == 0 && second > rows_.back()) {
-    rows_.push_back(second);
-    if (prediction_ && prediction_->x < second) prediction_.reset();
-  }
+  if (frames % ride::kStepFrames == 0 && second > rows_.back()) rows_.push_back(second);
   return true;
 }
 
@@ -42,13 +37,6 @@ std::optional<std::int32_t> RideRecord::NextSecond() const {
 std::optional<double> RideRecord::MovingSecond() const {
   if (!continuous_ || counter_ == 0 || counter_ == ride::kLastFrame) return std::nullopt;
   return static_cast<double>(counter_ - ride::kFirstFrame) / ride::kStepFrames;
-}
-
-bool RideRecord::Predict(std::int32_t centimetres) {
-  const std::optional<std::int32_t> next = NextSecond();
-  if (!next) return false;
-  prediction_ = Prediction{*next, centimetres};
-  return true;
 }
 
 }  // namespace record

@@ -1,4 +1,4 @@
-// The record of one ride: the whole seconds it has reached, the frame it is at, and a pupil's prediction.
+// The record of one ride: the whole seconds it has reached and the frame it is at.
 // It learns of the ride only from where the lesson puts the rider, so the runs stay as they are.
 #pragma once
 
@@ -7,13 +7,6 @@
 #include <vector>
 
 namespace record {
-
-// A pupil's guess of y at the next whole second, shown as a hollow point; nothing scores it.
-struct Prediction {
-  std::int32_t x;  // s
-  std::int32_t y;  // cm
-  bool operator==(const Prediction&) const = default;
-};
 
 class RideRecord {
  public:
@@ -31,14 +24,8 @@ class RideRecord {
   // During a continuous ride: the current frame's time, (RideCounter − 382) / 25 s; none between rides.
   [[nodiscard]] std::optional<double> MovingSecond() const;
 
-  // Places the prediction at the next whole second; false where the ride has none left.
-  bool Predict(std::int32_t centimetres);
-  // The prediction, until a row beyond its second arrives; beside its real point once that stop is reached.
-  [[nodiscard]] const std::optional<Prediction>& PredictionShown() const { return prediction_; }
-
  private:
   std::vector<std::int32_t> rows_{0};
-  std::optional<Prediction> prediction_;
   std::int32_t counter_ = 0;  // RideCounter of the frame on screen, 0 at rest
   bool continuous_ = false;
 };

@@ -1,13 +1,43 @@
 // The table's cells and its two text forms.
 #include "record/table.h"
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "record/panel_texts.h"
 #include "record/ride_record.h"
 
 namespace record {
 
 namespace {
 
-std::string CsvCell(const std::string& cell) {
+// A number as the table writes one: an optional sign, digits, and optionally a point and more digits.
+bool IsNumber(const std::string& cell) {
+  std::size_t i = cell.empty() || (cell[0] != '-' && cell[0] != '+') ? 0 : 1;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
+    return i > from;
+  };
+  if (!digits()) return false;
+  if (i < cell.size() && cell[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  return i == cell.size();
+}
+
+// A spreadsheet reads a cell that begins with =, +, - or @ as a formula (and some skip a leading tab or carriage
+// return first): such a text cell is written after an apostrophe, the spreadsheets' mark of a text. Numbers, signed
+// ones too, stay numbers.
+std::string TextCell(const std::string& cell) {
+  if (cell.empty() || cell.find_first_of("=+-@\t\r") != 0 || IsNumber(cell)) return cell;
+  return "'" + cell;
+}
+
+std::string CsvCell(const std::string& text) {
+  const std::string cell = TextCell(text);
   if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
   for (char c : cell) {
@@ -31,8 +61,6 @@ std::string Joined(const Table& table, const char* separator, const char* lineEn
   return text;
 }
 
-std::string Plain(const std::string& cell) { return cell; }
-
 }  // namespace
 
 std::string RatioText(std::int32_t y, std::int32_t x) {
@@ -49,26 +77,69 @@ std::string RatioText(std::int32_t y, std::int32_t x) {
   return text;
 }
 
-Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, bool ratio) {
+const char* LetterOf(std::size_t series) { return series == 0 ? "y" : "z"; }
+
+std::string RateText(std::int32_t dy, std::int32_t dx) {
+  if (dy == 0) return "0";
+  // U+2212, the textbook's minus, and a plus written out: 変化の割合 is read with its sign.
+  return (dy < 0 ? "−" : "+") + RatioText(dy < 0 ? -dy : dy, dx);
+}
+
+Table TableOf(const RideRecord& record, const std::vector<Quantity>& series, TableSwitches switches,
+              const std::vector<Prediction>& predictions) {
+  return TableOf(record.Rows(), {}, series, switches, predictions);
+}
+
+Table TableOf(const std::vector<std::int32_t>& shownSeconds, const std::vector<std::int32_t>& moreTenths,
+              const std::vector<Quantity>& series, TableSwitches switches, const std::vector<Prediction>& predictions) {
   Table table;
-  table.header.push_back("時間 x（秒）");
-  for (Quantity q : series) {
-    table.header.push_back(std::string(SymbolOf(q)) + " " + NameOf(q) + " y（cm）");
-    if (ratio) table.header.push_back(std::string(SymbolOf(q)) + " y ÷ x");
+  table.header.emplace_back(TextOf(PanelText::TimeHeader));
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const std::string letter = LetterOf(i);
+    table.header.push_back(Filled(PanelText::Column, {NameOf(series[i]), letter}));
+    if (i == 0 && !predictions.empty()) table.header.push_back(Filled(PanelText::PredictionOf, {letter}));
+    if (switches.ratio) table.header.push_back(Filled(PanelText::RatioOf, {letter}));
+    if (switches.product) table.header.push_back(Filled(PanelText::ProductOf, {letter}));
+    if (switches.rate) table.header.push_back(Filled(PanelText::RateOf, {letter}));
   }
-  for (std::int32_t x : record.Rows()) {
+  // Tenths of a second: the recorded whole seconds and the predictions' times.
+  std::set<std::int32_t> times(moreTenths.begin(), moreTenths.end());
+  for (std::int32_t x : shownSeconds) times.insert(10 * x);
+  for (const Prediction& p : predictions) times.insert(p.tenths);
+  const std::vector<std::int32_t>& recorded = shownSeconds;
+  std::optional<std::int32_t> previous;  // the recorded second of the row before
+  for (std::int32_t tenths : times) {
     std::vector<std::string>& row = table.rows.emplace_back();
-    row.push_back(std::to_string(x));
-    for (Quantity q : series) {
+    table.times.push_back(tenths);
+    row.push_back(TenthsText(tenths));
+    const std::int32_t x = tenths / 10;
+    const bool isRecorded =
+        tenths % 10 == 0 && std::find(recorded.begin(), recorded.end(), x) != recorded.end();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+      const Quantity q = series[i];
       const std::int32_t y = Centimetres(q, x);
-      row.push_back(std::to_string(y));
-      if (ratio) row.push_back(RatioText(y, x));
+      row.push_back(isRecorded ? std::to_string(y) : "");
+      if (i == 0 && !predictions.empty()) {
+        std::string guesses;
+        for (const Prediction& p : predictions) {
+          if (p.tenths != tenths) continue;
+          if (!guesses.empty()) guesses += "　";
+          guesses += NumberText(p.number) + std::to_string(p.y);
+        }
+        row.push_back(guesses);
+      }
+      if (switches.ratio) row.push_back(isRecorded ? RatioText(y, x) : "");
+      if (switches.product) row.push_back(isRecorded ? std::to_string(x * y) : "");
+      if (switches.rate) {
+        row.push_back(isRecorded && previous ? RateText(y - Centimetres(q, *previous), x - *previous) : "");
+      }
     }
+    if (isRecorded) previous = x;
   }
   return table;
 }
 
-std::string TabSeparated(const Table& table) { return Joined(table, "\t", "\n", Plain); }
+std::string TabSeparated(const Table& table) { return Joined(table, "\t", "\n", TextCell); }
 
 std::string CommaSeparated(const Table& table) { return "\xEF\xBB\xBF" + Joined(table, ",", "\r\n", CsvCell); }
 

@@ -6,9 +6,11 @@
 
 namespace runs {
 
-// A lag of more than this is a stall (a frozen or hidden tab, a sleeping device), not slowness: the ride resumes
-// where it stopped instead of rushing through the frames it missed.
-inline constexpr std::int32_t kStallTicks = 100;
+// A lag of more than this is a stall (a frozen or hidden tab, whose timers fire about once a second; a sleeping
+// device), not slowness: the ride resumes where it stopped instead of rushing through the frames it missed. A busy
+// device's hiccups stay below it and are caught up: on one core shared with another process and the display
+// server, WebKit falls up to about 200 ms behind in the first frames of a freshly loaded page's first ride.
+inline constexpr std::int32_t kStallTicks = 500;
 
 // Where a ride stands against its schedule: the tick at which its last wait was due to end.
 struct PaceSchedule {

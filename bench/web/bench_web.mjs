@@ -119,20 +119,30 @@ const medianOf = (xs, key) => median(xs.map((x) => x[key]));
 const medianCpu = (xs) => ({ treeMs: medianOf(xs, 'treeMs'), contentMs: medianOf(xs, 'contentMs') });
 
 // --- A busy device: one process that spins on the core the browser is pinned to --------------------------------
-async function withBusyCore(engine, rootPid, run) {
-  const core = await idlestCore();
+// Every process that draws the page: the engine's, and for WebKit also its display server, which paints each frame
+// the browser sends it. On a one-core device they all share the core with whatever else runs.
+function drawingProcesses(p, engine, rootPid) {
   const { pids } = processes(engine, rootPid);
+  return engine === 'webkit' ? [...pids, p.xvfb.pid] : pids;
+}
+async function withBusyCore(p, engine, rootPid, run) {
+  const core = await idlestCore();
+  const pids = drawingProcesses(p, engine, rootPid);
   setAffinity(pids, String(core));
   const allowed = (pid) => { try { return /^Cpus_allowed_list:\s*(\S+)/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]; } catch { return null; } };
-  const pinned = pids.filter((pid) => allowed(pid) === String(core)).length;
-  if (pinned === 0) throw new Error(`${engine}: no process of the engine could be pinned to core ${core}`);
+  const unpinned = pids.filter((pid) => allowed(pid) !== String(core));
+  if (unpinned.length) throw new Error(`${engine}: could not pin ${unpinned.map(comm).join(', ')} to core ${core}`);
   const busy = spawn('taskset', ['-c', String(core), 'sh', '-c', 'while :; do :; done'], { stdio: 'ignore' });
   try {
     await sleep(300);
-    return { core, pinned, processes: pids.length, result: await run() };
+    const result = await run();
+    // The processes started meanwhile (a page's new process after a load) inherit the core; check they did.
+    const strays = drawingProcesses(p, engine, rootPid).filter((pid) => allowed(pid) !== null && allowed(pid) !== String(core));
+    if (strays.length) throw new Error(`${engine}: ${strays.map(comm).join(', ')} ran off core ${core}`);
+    return { core, pinned: drawingProcesses(p, engine, rootPid).length, result };
   } finally {
     busy.kill('SIGKILL');
-    setAffinity(processes(engine, rootPid).pids, `0-${CORES - 1}`);
+    setAffinity(drawingProcesses(p, engine, rootPid), `0-${CORES - 1}`);
   }
 }
 
@@ -229,16 +239,19 @@ async function measure(engine) {
         await cdp.detach();
       }
     }
-    // A busy device: one competing process on the browser's core.
-    const busy = await withBusyCore(engine, rootPid, async () => {
+    // A busy device: one competing process on the core of the engine and its display server. Each ride is the
+    // first of a freshly loaded page, as a pupil's is, when the lesson's code has not run yet.
+    const busy = await withBusyCore(p, engine, rootPid, async () => {
       const walls = [];
-      for (let i = 0; i < SLOW_RIDES; i++) walls.push(await ride(p));
+      for (let i = 0; i < SLOW_RIDES; i++) {
+        await openLesson(p, page);
+        walls.push(await ride(p));
+      }
       return walls;
     });
-    say(engine, `with a busy process on core ${busy.core} (${busy.pinned} of ${busy.processes} processes pinned there): ${busy.result.map((r) => r.wall.toFixed(0)).join(' ')} ms`);
+    say(engine, `with a busy process on core ${busy.core} (all ${busy.pinned} processes pinned there): ${busy.result.map((r) => r.wall.toFixed(0)).join(' ')} ms`);
 
-    // At rest, and while the stepwise ride waits for 次. The floor's frames are still on the stage, but the lesson
-    // is at rest, and the stepwise ride draws its own.
+    // At rest, and while the stepwise ride waits for 次, on the page the last busy ride left re-armed.
     await sleep(1000);
     const atRest = await processorTime(engine, rootPid, IDLE_S);
     await press(p, 'Cmd順次');
@@ -327,8 +340,9 @@ function section(results) {
   lines.push(...loadTable(results));
   lines.push('', '### Pace on a slow or a busy device', '');
   lines.push('A pupil\'s slower device, tried as Chromium\'s DevTools CPU throttling (`Emulation.setCPUThrottlingRate`, 1× is');
-  lines.push('the pace table above), and a busy one: every process of the engine pinned to one core (`taskset`), with one');
-  lines.push(`competing process spinning on that core. ${SLOW_RIDES} rides each, timed as above. Target: within 1 % of 6.26 s.`);
+  lines.push('the pace table above), and a busy one: every process of the engine, for WebKit its X server too, pinned to one');
+  lines.push('core (`taskset`), with one competing process spinning on that core, and each ride the first of a freshly loaded');
+  lines.push(`page. ${SLOW_RIDES} rides each, timed as above. Target: within 1 % of 6.26 s.`);
   lines.push('');
   lines.push('| Engine | Device | Ride (median) | Range | Against 6.26 s | Display refreshes during the ride | Target |');
   lines.push('|---|---|---|---|---|---|---|');

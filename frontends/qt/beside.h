@@ -24,4 +24,23 @@ namespace binding {
   return inside({area.right() + 1 - size.width(), area.bottom() + 1 - size.height()});
 }
 
+// Where the pair goes: the companion beside other as above, or, where no side has room but the two fit side by side
+// on the area, other moved over so that they do, the pair centred across and level at other's top (moved down or
+// up as little as the taller needs). otherTopLeft is other's new place, its own where it stays.
+struct PairPlace {
+  QPoint otherTopLeft;
+  QRect placed;
+  bool operator==(const PairPlace&) const = default;
+};
+
+[[nodiscard]] inline PairPlace PlacePair(const QRect& other, QSize size, const QRect& area) {
+  const bool sideRoom = area.right() - other.right() >= size.width() || other.left() - area.left() >= size.width();
+  const int width = other.width() + size.width();
+  const int height = std::max(other.height(), size.height());
+  if (sideRoom || width > area.width() || height > area.height()) return {other.topLeft(), PlaceBeside(other, size, area)};
+  const int left = area.left() + (area.width() - width) / 2;
+  const int top = std::clamp(other.top(), area.top(), area.bottom() + 1 - height);
+  return {QPoint(left, top), QRect(QPoint(left + other.width(), top), size)};
+}
+
 }  // namespace binding

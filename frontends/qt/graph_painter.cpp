@@ -1,25 +1,20 @@
-// The graph drawn with QPainter: grid, axes, labels, the line, the points, the moving point and the prediction.
+// The core's draw list rasterised with QPainter, one case per kind of item.
 #include "frontends/qt/graph_painter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "frontends/qt/look.h"
+#include "record/drawing.h"
 #include "record/graph.h"
 
 namespace binding {
 
 namespace {
 
-// The lesson's own line colours, darkened enough to read on white: covered magenta, still to go green.
-QColor ColourOf(record::Quantity q) { return record::IsRemaining(q) ? QColor(0, 150, 0) : QColor(200, 0, 200); }
-
-const QColor kGrid(220, 220, 220);
-const QColor kPrediction(0, 70, 200);
-const QColor kMoving(255, 140, 0);
-
 QPointF At(record::PanelPoint p) { return {p.x, p.y}; }
+QColor ColourOf(record::Rgb c) { return {c.r, c.g, c.b}; }
 
 qreal ScaleOf(const QRectF& target) {
   return std::min(target.width() / record::kPanelWidth, target.height() / record::kPanelHeight);
@@ -32,10 +27,49 @@ QTransform TransformOf(const QRectF& target) {
   return QTransform::fromTranslate(offset.x(), offset.y()).scale(scale, scale);
 }
 
-void Dot(QPainter& p, QPointF at, qreal radius, const QColor& fill) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(fill);
-  p.drawEllipse(at, radius, radius);
+// A text's left end on its baseline, from the point the core gives and how the text sits on it.
+QPointF TextOrigin(const QFontMetricsF& metrics, const record::DrawItem& item, const QString& text) {
+  const qreal width = metrics.horizontalAdvance(text);
+  const qreal x = item.from.x - (item.align == record::Align::Centre  ? width / 2
+                                 : item.align == record::Align::Right ? width
+                                                                      : 0);
+  const qreal y = item.baseline == record::Baseline::Top      ? item.from.y + metrics.ascent()
+                  : item.baseline == record::Baseline::Middle ? item.from.y + (metrics.ascent() - metrics.descent()) / 2
+                                                              : item.from.y;
+  return {x, y};
+}
+
+void Draw(QPainter& p, const record::DrawItem& item, QFont& font) {
+  const QColor colour = ColourOf(item.colour);
+  switch (item.kind) {
+    case record::ItemKind::Line:
+      p.setPen(QPen(colour, item.size, Qt::SolidLine, Qt::FlatCap));
+      p.drawLine(At(item.from), At(item.to));
+      break;
+    case record::ItemKind::Dot:
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawEllipse(At(item.from), item.size, item.size);
+      break;
+    case record::ItemKind::Square:
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawRect(QRectF(At(item.from) - QPointF(item.size, item.size), QSizeF(2 * item.size, 2 * item.size)));
+      break;
+    case record::ItemKind::Ring:
+      p.setPen(QPen(colour, item.size));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(At(item.from), item.radius, item.radius);
+      break;
+    case record::ItemKind::Text: {
+      font.setPixelSize(static_cast<int>(item.size));
+      p.setFont(font);
+      p.setPen(colour);
+      const QString text = QString::fromStdString(item.text);
+      p.drawText(TextOrigin(QFontMetricsF(font), item, text), text);
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -46,62 +80,11 @@ void PaintGraph(QPainter& p, const record::Graph& g, const QRectF& target) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setTransform(TransformOf(target), true);
-  p.fillRect(QRectF(0, 0, record::kPanelWidth, record::kPanelHeight), Qt::white);
+  const record::Rgb paper = record::kPaper;
+  p.fillRect(QRectF(0, 0, record::kPanelWidth, record::kPanelHeight), ColourOf(paper));
   QFont font = LayoutFont({9.0f, false});
-  font.setPixelSize(12);
-  p.setFont(font);
-
-  p.setPen(QPen(kGrid, 1));
-  for (const record::GridLine& line : g.grid) p.drawLine(At(line.from), At(line.to));
-
-  const QPointF origin = At(g.origin);
-  p.setPen(QPen(Qt::black, 1.5));
-  p.drawLine(origin, QPointF(g.plot.right + 10, origin.y()));
-  p.drawLine(origin, QPointF(origin.x(), g.plot.top - 10));
-  for (const record::Tick& tick : g.xTicks) {
-    const QPointF at = At(tick.at);
-    p.drawLine(at, at + QPointF(0, 4));
-    if (tick.label != "0") {
-      p.drawText(QRectF(at.x() - 20, at.y() + 5, 40, 16), Qt::AlignHCenter | Qt::AlignTop,
-                 QString::fromStdString(tick.label));
-    }
-  }
-  for (const record::Tick& tick : g.yTicks) {
-    const QPointF at = At(tick.at);
-    p.drawLine(at, at - QPointF(4, 0));
-    if (tick.label != "0") {
-      p.drawText(QRectF(at.x() - 48, at.y() - 8, 42, 16), Qt::AlignRight | Qt::AlignVCenter,
-                 QString::fromStdString(tick.label));
-    }
-  }
-  p.drawText(QRectF(origin.x() - 20, origin.y() + 3, 16, 16), Qt::AlignRight | Qt::AlignTop, QStringLiteral("O"));
-  p.drawText(QRectF(g.plot.right - 40, origin.y() + 20, 60, 16), Qt::AlignRight | Qt::AlignTop,
-             QString::fromStdString(g.xLabel));
-  p.drawText(QRectF(origin.x() + 6, g.plot.top - 26, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-             QString::fromStdString(g.yLabel));
-
-  for (const record::Segment& s : g.segments) {
-    p.setPen(QPen(ColourOf(s.q), 2));
-    p.drawLine(At(s.from), At(s.to));
-  }
-  for (const record::Caption& c : g.formulas) {
-    p.setPen(ColourOf(c.q));
-    QFont bigger = font;
-    bigger.setPixelSize(16);
-    p.setFont(bigger);
-    p.drawText(At(c.at), QString::fromStdString(c.text));
-    p.setFont(font);
-  }
-  for (const record::GraphPoint& point : g.points) Dot(p, At(point.at), 3.5, ColourOf(point.q));
-  for (const record::MovingPoint& m : g.moving) {
-    Dot(p, At(m.at), 5, kMoving);
-    Dot(p, At(m.at), 2, ColourOf(m.q));
-  }
-  if (g.prediction) {
-    p.setPen(QPen(kPrediction, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(At(g.prediction->at), 6.5, 6.5);
-  }
+  for (const record::DrawItem& item : record::DrawingOf(g)) Draw(p, item, font);
+  for (const record::DrawItem& item : record::MovingDrawingOf(g)) Draw(p, item, font);
   p.restore();
 }
 

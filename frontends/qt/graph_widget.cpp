@@ -9,7 +9,6 @@
 namespace binding {
 
 GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("グラフ"));
   // Half the plane's size at least: its labels stay readable.
   setMinimumSize(static_cast<int>(record::kPanelWidth / 2), static_cast<int>(record::kPanelHeight / 2));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

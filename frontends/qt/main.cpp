@@ -1,12 +1,15 @@
 // The lesson program: one window, opened at rest.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <optional>
 
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/program_window.h"
 #include "frontends/qt/qt_toolkit.h"
+#include "frontends/qt/qt_translations.h"
 #include "frontends/qt/start_up.h"
 #include "window/form1.h"
 
@@ -24,6 +27,9 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rovanel.EscalatorLesson"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Qt's dialogs (CSV で保存…, 印刷…) in the system's language, as the lesson's own texts are.
+  const std::unique_ptr<QTranslator> qtTexts = binding::QtTranslationFor(QLocale::system());
+  if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
   // The window's own icon only needs title-bar and task-switcher sizes; the desktop entry has the rest.
   QIcon icon;
   for (int size : {48, 64}) icon.addFile(QStringLiteral(":/assets/icons/escalator-lesson-%1.png").arg(size));

@@ -58,6 +58,7 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
   // The companion: held by the lesson window too, so F2 works wherever the lesson's focus is, and from the panel.
   panelKey_ = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F2), &lesson_);
   panelKey_->setContext(Qt::ApplicationShortcut);
+  panelKey_->setAutoRepeat(false);  // a held F2 opens the panel once, not open, shut, open, ...
   connect(panelKey_.get(), &QShortcut::activated, this, &ProgramWindow::TogglePanel);
   // Clicked with the mouse only: the lesson's keyboard focus and tab order stay the lesson's own.
   letterboxControl_->setFocusPolicy(Qt::NoFocus);
@@ -127,7 +128,10 @@ void ProgramWindow::PlacePanel() {
                        shown.frameGeometry().bottom() - shown.geometry().bottom());
   const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QRect outer = PlaceBeside(shown.frameGeometry(), wanted, area);
+  // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.
+  const PairPlace pair = PlacePair(shown.frameGeometry(), wanted, area);
+  if (pair.otherTopLeft != shown.frameGeometry().topLeft()) shown.move(pair.otherTopLeft);
+  const QRect outer = pair.placed;
   panel.resize(outer.size().shrunkBy(frame));
   panel.move(outer.topLeft());
   panel.show();

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
@@ -20,12 +22,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontends/qt/graph_painter.h"
 #include "frontends/qt/graph_widget.h"
 #include "frontends/qt/look.h"
 #include "frontends/qt/record_table_model.h"
 #include "record/graph.h"
+#include "record/worksheet.h"
 
 namespace binding {
 
@@ -33,51 +37,95 @@ namespace {
 
 QFont PanelFont(float points) { return LayoutFont({points, false}); }
 
+QString Text(record::PanelText id) { return QString::fromUtf8(record::TextOf(id)); }
+
 }  // namespace
 
 RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
-    : QWidget(parent, Qt::Window), follower_(follower), model_(new RecordTableModel(this)),
-      table_(new QTableView), graph_(new GraphWidget), line_(new QCheckBox(QStringLiteral("直線"))),
-      formula_(new QCheckBox(QStringLiteral("式"))), ratio_(new QCheckBox(QStringLiteral("y ÷ x（比例定数）"))),
-      copy_(new QPushButton(QStringLiteral("表をコピー"))), close_(new QPushButton(QStringLiteral("閉じる"))) {
-  setWindowTitle(QStringLiteral("表とグラフ"));
+    : QWidget(parent, Qt::Window), panel_(follower), model_(new RecordTableModel(this)),
+      table_(new QTableView), graph_(new GraphWidget), copy_(new QPushButton(Text(record::PanelText::Copy))),
+      close_(new QPushButton(Text(record::PanelText::Close))), predictX_(new QLineEdit), predictY_(new QLineEdit),
+      predictAdd_(new QPushButton(Text(record::PanelText::PredictAdd))),
+      predictClear_(new QPushButton(Text(record::PanelText::PredictClear))) {
+  setWindowTitle(Text(record::PanelText::Title));
   setFont(PanelFont(10.5f));
   // The lesson keeps the keyboard when the panel opens; closing the panel never ends the program.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_QuitOnClose, false);
 
   table_->setModel(model_);
-  table_->setAccessibleName(QStringLiteral("表"));
+  table_->setAccessibleName(Text(record::PanelText::TableName));
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // With マスク on, a click on a hidden cell shows its second's values.
+  connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    const record::GridCell& cell = model_->CellAt(index);
+    if (cell.masked && panel_.Reveal(cell.tenths)) Refresh();
+  });
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
 
-  graph_->SetClickHandler([this](record::PanelPoint at) { Predict(at); });
-  auto* hint = new QLabel(QStringLiteral("グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。"));
+  graph_->setAccessibleName(Text(record::PanelText::GraphName));
+  graph_->SetClickHandler([this](record::PanelPoint at) {
+    if (panel_.ClickGraph(at)) Refresh();
+  });
+  auto* hint = new QLabel(Text(record::PanelText::Hint));
   hint->setWordWrap(true);
+  auto* lengths = new QLabel(QString::fromStdString(record::LengthsText()));
+  lengths->setWordWrap(true);
 
   auto* switches = new QHBoxLayout;
-  for (QCheckBox* box : {line_, formula_, ratio_}) {
+  for (const record::SwitchView& view : panel_.Switches()) {
+    auto* box = new QCheckBox(QString::fromStdString(view.caption));
+    box->setChecked(view.on);
+    switches_.push_back(box);
     switches->addWidget(box);
-    connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(box, &QCheckBox::toggled, this, [this, id = view.id](bool on) {
+      panel_.Set(id, on);
+      Refresh();
+    });
   }
   switches->addStretch();
 
-  auto* save = new QPushButton(QStringLiteral("CSV で保存…"));
-  auto* print = new QPushButton(QStringLiteral("印刷…"));
+  // The dialogs' buttons end in an ellipsis, as a desktop's do.
+  auto* save = new QPushButton(Text(record::PanelText::SaveCsv) + QStringLiteral("…"));
+  auto* print = new QPushButton(Text(record::PanelText::Print) + QStringLiteral("…"));
+  auto* worksheet = new QPushButton(Text(record::PanelText::Worksheet) + QStringLiteral("…"));
   connect(copy_, &QPushButton::clicked, this, [this] { CopyTable(); });
   connect(save, &QPushButton::clicked, this, [this] { AskAndSaveCsv(); });
-  connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(); });
+  connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(false); });
+  connect(worksheet, &QPushButton::clicked, this, [this] { AskAndPrint(true); });
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {copy_, save, print}) buttons->addWidget(button);
+  for (QPushButton* button : {copy_, save, print, worksheet}) buttons->addWidget(button);
   buttons->addStretch();
   buttons->addWidget(close_);
 
+  // The keyboard's way to a prediction: x and y typed, Enter in either or the button places it.
+  auto* predictions = new QHBoxLayout;
+  for (auto [field, caption] : {std::pair{predictX_, record::PanelText::PredictX},
+                                std::pair{predictY_, record::PanelText::PredictY}}) {
+    auto* label = new QLabel(Text(caption));
+    label->setBuddy(field);
+    field->setAccessibleName(Text(caption));
+    field->setMaximumWidth(80);
+    connect(field, &QLineEdit::returnPressed, this, [this] { PredictFromFields(); });
+    predictions->addWidget(label);
+    predictions->addWidget(field);
+  }
+  connect(predictAdd_, &QPushButton::clicked, this, [this] { PredictFromFields(); });
+  connect(predictClear_, &QPushButton::clicked, this, [this] {
+    if (panel_.ClearPredictions()) Refresh();
+  });
+  predictions->addWidget(predictAdd_);
+  predictions->addWidget(predictClear_);
+  predictions->addStretch();
+
   auto* graphColumn = new QVBoxLayout;
   graphColumn->addWidget(graph_, 1);
+  graphColumn->addLayout(predictions);
   graphColumn->addWidget(hint);
+  graphColumn->addWidget(lengths);
   middle_ = new QBoxLayout(QBoxLayout::LeftToRight);
   middle_->addWidget(table_, 1);
   middle_->addLayout(graphColumn, 2);
@@ -91,18 +139,38 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
 
 RecordPanel::~RecordPanel() = default;
 
-record::Table RecordPanel::CurrentTable() const {
-  return record::TableOf(follower_.Record(), follower_.Series(), ratio_->isChecked());
-}
+record::Table RecordPanel::CurrentTable() const { return panel_.CurrentTable(); }
 
 void RecordPanel::Refresh() {
   refreshPending_ = false;
-  if (model_->SetTable(CurrentTable())) {
+  const record::TableGrid grid = panel_.CurrentGrid();
+  const bool horizontal = grid.horizontal;
+  if (model_->SetGrid(grid)) {
+    table_->verticalHeader()->setVisible(horizontal);
+    table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
     table_->resizeColumnsToContents();
     FitTableWidth();
+    // The newest second in view: the last row, or, horizontal, the last column; once the view has laid out the
+    // rows and columns just added, which it does when events next run.
+    QTimer::singleShot(0, table_, [this, horizontal] {
+      const int rows = model_->rowCount(), columns = model_->columnCount();
+      if (rows > 0 && columns > 0) table_->scrollTo(model_->index(rows - 1, horizontal ? columns - 1 : 0));
+    });
   }
-  graph_->SetGraph(record::GraphOf(follower_.Record(), follower_.Series(),
-                                   {line_->isChecked(), formula_->isChecked()}));
+  graph_->SetGraph(panel_.CurrentGraph());
+}
+
+// The fields as numbers: x to a tenth of a second, y in whole centimetres; the core decides what it takes.
+void RecordPanel::PredictFromFields() {
+  bool xRead = false, yRead = false;
+  const double x = QLocale::c().toDouble(predictX_->text().trimmed(), &xRead);
+  const int y = predictY_->text().trimmed().toInt(&yRead);
+  if (!xRead || !yRead || !std::isfinite(x) || std::abs(x) > 1e6) return;
+  if (panel_.Predict(static_cast<std::int32_t>(std::lround(x * 10)), y)) {
+    predictX_->clear();
+    predictY_->clear();
+    Refresh();
+  }
 }
 
 // Called inside a ride's frame, while the lesson sets its controls: only note it, and draw once the lesson
@@ -131,18 +199,12 @@ void RecordPanel::StackGraphBelowTable(bool stacked) {
   FitTableWidth();
 }
 
-// Side by side, every column in view with room for the scroll bar: the window grows with the y ÷ x columns.
-// Stacked, the table has the panel's width and scrolls where that is narrower.
+// Side by side, every column of the upright table in view with room for the scroll bar: the window grows with the
+// added columns. Stacked, or horizontal (a column a second), the table scrolls across instead.
 void RecordPanel::FitTableWidth() {
   const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                       table_->verticalScrollBar()->sizeHint().width();
-  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, columns));
-}
-
-void RecordPanel::Predict(record::PanelPoint at) {
-  if (const std::optional<std::int32_t> cm = record::CentimetresAt(graph_->Graph(), at)) {
-    if (follower_.Record().Predict(*cm)) Refresh();
-  }
+  table_->setMinimumWidth(stacked_ || panel_.IsOn(record::Switch::Horizontal) ? 0 : std::max(250, columns));
 }
 
 void RecordPanel::CopyTable() {
@@ -157,39 +219,98 @@ bool RecordPanel::SaveCsv(const QString& path) const {
 }
 
 void RecordPanel::AskAndSaveCsv() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSV で保存"), QStringLiteral("表とグラフ.csv"),
-                                                    QStringLiteral("CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(this, Text(record::PanelText::SaveCsv),
+                                                    Text(record::PanelText::CsvFileName), QStringLiteral("CSV (*.csv)"));
   if (!path.isEmpty() && !SaveCsv(path)) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("ファイルに保存できませんでした。"));
+    QMessageBox::warning(this, windowTitle(), Text(record::PanelText::CsvFailed));
   }
 }
 
-void RecordPanel::AskAndPrint() {
+void RecordPanel::AskAndPrint(bool worksheet) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
+  if (dialog.exec() == QDialog::Accepted) PrintOn(printer, worksheet);
 }
 
 // A4 upright: the title, the table in the upper part, the graph below, in millimetres of the page. Without the
 // full page, the painter's origin is already the printable area's top left.
-void RecordPanel::PrintOn(QPrinter& printer) const {
+void RecordPanel::PrintOn(QPrinter& printer, bool worksheet) const {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(false);
   QPainter p(&printer);
   const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
   const qreal mm = printer.resolution() / 25.4;
+  if (worksheet) {
+    PaintWorksheet(p, page, mm);
+  } else {
+    PaintPage(p, page, mm);
+  }
+}
 
+// The worksheet: title and 組・番・名前, a blank horizontal table with the first value given, the blank graph, and
+// the questions with room to write; all black on white, the grid grey.
+void RecordPanel::PaintWorksheet(QPainter& p, QSizeF page, qreal mm) const {
+  const std::vector<record::Quantity> series = panel_.Follower().Series();
+  const record::Worksheet w = record::WorksheetOf(series.empty() ? record::Quantity::H : series.front());
+  p.setPen(Qt::black);
   p.setFont(PanelFont(14.0f));
-  p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("表とグラフ"));
+  p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(w.title));
+  p.setFont(PanelFont(11.0f));
+  const QRectF name(page.width() * 0.45, 12 * mm, page.width() * 0.55, 9 * mm);
+  p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(w.nameLine));
+  p.drawLine(name.bottomLeft(), name.bottomRight());
+  p.setFont(PanelFont(9.0f));
+  p.drawText(QRectF(0, 23 * mm, page.width(), 6 * mm), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(w.lengths));
+
+  // The table: a header column, then a column per x; the y row blank for the pupil but for x = 0.
+  const qreal top = 31 * mm, rowHeight = 10 * mm, firstWidth = 38 * mm;
+  const qreal width = (page.width() - firstWidth) / static_cast<qreal>(w.xs.size());
+  p.setPen(QPen(Qt::black, 0.25 * mm));
+  for (std::size_t row = 0; row < 2; ++row) {
+    const qreal y = top + rowHeight * static_cast<qreal>(row);
+    const QRectF head(0, y, firstWidth, rowHeight);
+    p.drawRect(head);
+    p.drawText(head.adjusted(1 * mm, 0, -1 * mm, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QString::fromStdString(w.header[row]));
+    for (std::size_t c = 0; c < w.xs.size(); ++c) {
+      const QRectF cell(firstWidth + width * static_cast<qreal>(c), y, width, rowHeight);
+      p.drawRect(cell);
+      const std::string& text = row == 0 ? w.xs[c] : c == 0 ? w.firstY : std::string();
+      p.drawText(cell, Qt::AlignCenter, QString::fromStdString(text));
+    }
+  }
+  const qreal graphTop = top + 2 * rowHeight + 4 * mm;
+  const qreal graphHeight = page.width() * record::kPanelHeight / record::kPanelWidth;
+  PaintGraph(p, w.graph, QRectF(0, graphTop, page.width(), graphHeight));
+
+  p.setPen(Qt::black);
+  p.setFont(PanelFont(10.5f));
+  const qreal questionsTop = graphTop + graphHeight + 4 * mm;
+  const qreal each = (page.height() - questionsTop) / static_cast<qreal>(w.questions.size());
+  for (std::size_t i = 0; i < w.questions.size(); ++i) {
+    const QString text = QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(w.questions[i]);
+    p.drawText(QRectF(0, questionsTop + each * static_cast<qreal>(i), page.width(), each),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+  }
+}
+
+void RecordPanel::PaintPage(QPainter& p, QSizeF page, qreal mm) const {
+  p.setFont(PanelFont(14.0f));
+  p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, Text(record::PanelText::Title));
+  p.setFont(PanelFont(9.0f));
+  p.drawText(QRectF(0, 10 * mm, page.width(), 6 * mm), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromStdString(record::LengthsText()));
 
   const record::Table t = CurrentTable();
   p.setFont(PanelFont(8.0f));
-  const qreal top = 12 * mm;
+  const qreal top = 18 * mm;
   const qreal headerHeight = 10 * mm;  // two lines, for the longer names
-  const qreal rowHeight = 5 * mm;
-  const qreal firstWidth = 25 * mm;
+  // Every row on the page, whatever the predictions and the mask add: within the upper half, 5 mm at most.
+  const qreal rowHeight = std::min<qreal>(5 * mm, (page.height() / 2 - top - headerHeight) /
+                                                      static_cast<qreal>(std::max<std::size_t>(t.rows.size(), 1)));
   const std::size_t columns = t.header.size();
+  const qreal firstWidth = std::min<qreal>(35 * mm, page.width() / static_cast<qreal>(std::max<std::size_t>(columns, 2)));
   const qreal otherWidth =
       columns > 1 ? std::min<qreal>(50 * mm, (page.width() - firstWidth) / static_cast<qreal>(columns - 1)) : 0;
   const auto cellRect = [&](std::size_t row, std::size_t column) {
@@ -207,11 +328,8 @@ void RecordPanel::PrintOn(QPrinter& printer) const {
       p.drawText(cell.adjusted(1 * mm, 0, -1 * mm, 0), align | Qt::AlignVCenter, QString::fromStdString(text));
     }
   }
-  // Below the room a whole ride's 26 rows take, whatever the ride has reached.
-  const qreal graphTop = top + headerHeight + rowHeight * 26 + 6 * mm;
-  const record::Graph graph =
-      record::GraphOf(follower_.Record(), follower_.Series(), {line_->isChecked(), formula_->isChecked()});
-  PaintGraph(p, graph, QRectF(0, graphTop, page.width(), page.height() - graphTop));
+  const qreal graphTop = cellRect(t.rows.size(), 0).bottom() + 6 * mm;
+  PaintGraph(p, panel_.CurrentGraph(), QRectF(0, graphTop, page.width(), page.height() - graphTop));
 }
 
 }  // namespace binding

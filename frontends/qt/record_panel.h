@@ -3,15 +3,18 @@
 // program's start, and changes nothing in the lesson window.
 #pragma once
 
+#include <QSizeF>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-#include "record/graph.h"
 #include "record/lesson_follower.h"
-#include "record/table.h"
+#include "record/panel.h"
 
 class QBoxLayout;
 class QCheckBox;
+class QLineEdit;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QTableView;
@@ -29,12 +32,14 @@ class RecordPanel final : public QWidget {
 
   [[nodiscard]] QTableView& TableView() const { return *table_; }
   [[nodiscard]] GraphWidget& Graph() const { return *graph_; }
-  [[nodiscard]] QCheckBox& LineSwitch() const { return *line_; }
-  [[nodiscard]] QCheckBox& FormulaSwitch() const { return *formula_; }
-  [[nodiscard]] QCheckBox& RatioSwitch() const { return *ratio_; }
+  [[nodiscard]] QCheckBox& SwitchBox(record::Switch id) const { return *switches_[static_cast<std::size_t>(id)]; }
   [[nodiscard]] QPushButton& CopyButton() const { return *copy_; }
   [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
-  [[nodiscard]] const record::LessonFollower& Follower() const { return follower_; }
+  [[nodiscard]] QLineEdit& PredictXField() const { return *predictX_; }
+  [[nodiscard]] QLineEdit& PredictYField() const { return *predictY_; }
+  [[nodiscard]] QPushButton& PredictButton() const { return *predictAdd_; }
+  [[nodiscard]] QPushButton& ClearPredictionsButton() const { return *predictClear_; }
+  [[nodiscard]] const record::Panel& Model() const { return panel_; }
   // The record or the ticked boxes changed: drawn again once the lesson lets events through.
   void FollowerChanged();
 
@@ -44,8 +49,11 @@ class RecordPanel final : public QWidget {
   void CopyTable();
   // The CSV bytes into a file; false where it cannot be written.
   bool SaveCsv(const QString& path) const;
-  // The table and the graph on one page of the printer.
-  void PrintOn(QPrinter& printer) const;
+  // The table and the graph on one page of the printer, or the worksheet.
+  void PrintOn(QPrinter& printer, bool worksheet = false) const;
+  // The same page on any painter: page in device pixels, mm device pixels a millimetre.
+  void PaintPage(QPainter& painter, QSizeF page, qreal mm) const;
+  void PaintWorksheet(QPainter& painter, QSizeF page, qreal mm) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
   // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
@@ -59,19 +67,21 @@ class RecordPanel final : public QWidget {
 
  private:
   void AskAndSaveCsv();
-  void AskAndPrint();
-  void Predict(record::PanelPoint at);
+  void AskAndPrint(bool worksheet);
   void FitTableWidth();
+  void PredictFromFields();
 
-  record::LessonFollower& follower_;
+  record::Panel panel_;
   RecordTableModel* model_;
   QTableView* table_;
   GraphWidget* graph_;
-  QCheckBox* line_;
-  QCheckBox* formula_;
-  QCheckBox* ratio_;
+  std::vector<QCheckBox*> switches_;  // in the order of record::Switch
   QPushButton* copy_;
   QPushButton* close_;
+  QLineEdit* predictX_;
+  QLineEdit* predictY_;
+  QPushButton* predictAdd_;
+  QPushButton* predictClear_;
   QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
   bool refreshPending_ = false;
   bool stacked_ = false;

@@ -1,46 +1,73 @@
-// Rows of the record, numbers right-aligned as in a spreadsheet.
+// The grid's cells, numbers right-aligned as in a spreadsheet; a masked cell in the window's darker shade.
 #include "frontends/qt/record_table_model.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 
 namespace binding {
 
-bool RecordTableModel::SetTable(record::Table table) {
-  const bool grew = table.header == table_.header && table.rows.size() > table_.rows.size() &&
-                    std::equal(table_.rows.begin(), table_.rows.end(), table.rows.begin());
+namespace {
+
+// Upright, the grid's first row is the header; horizontal, its first column.
+int HeaderRows(const record::TableGrid& g) { return g.horizontal ? 0 : 1; }
+int HeaderColumns(const record::TableGrid& g) { return g.horizontal ? 1 : 0; }
+
+}  // namespace
+
+bool RecordTableModel::SetGrid(record::TableGrid grid) {
+  if (grid == grid_) return false;
+  const bool grew = !grid.horizontal && !grid_.horizontal && !grid_.cells.empty() &&
+                    grid.cells.size() > grid_.cells.size() &&
+                    std::equal(grid_.cells.begin(), grid_.cells.end(), grid.cells.begin());
   if (grew) {
-    beginInsertRows({}, static_cast<int>(table_.rows.size()), static_cast<int>(table.rows.size()) - 1);
-    table_ = std::move(table);
+    beginInsertRows({}, rowCount(), static_cast<int>(grid.cells.size()) - 2);
+    grid_ = std::move(grid);
     endInsertRows();
     return true;
   }
-  if (table.header == table_.header && table.rows == table_.rows) return false;
   beginResetModel();
-  table_ = std::move(table);
+  grid_ = std::move(grid);
   endResetModel();
   return true;
 }
 
+const record::GridCell& RecordTableModel::CellAt(const QModelIndex& index) const {
+  return grid_.cells[static_cast<std::size_t>(index.row() + HeaderRows(grid_))]
+                    [static_cast<std::size_t>(index.column() + HeaderColumns(grid_))];
+}
+
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
+  return parent.isValid() ? 0 : std::max(0, static_cast<int>(grid_.cells.size()) - HeaderRows(grid_));
 }
 
 int RecordTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(table_.header.size());
+  if (parent.isValid() || grid_.cells.empty()) return 0;
+  return static_cast<int>(grid_.cells.front().size()) - HeaderColumns(grid_);
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole) {
-    return QString::fromStdString(table_.rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+  const record::GridCell& cell = CellAt(index);
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::fromStdString(cell.text);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue((cell.masked ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+      if (cell.masked) return QGuiApplication::palette().brush(QPalette::Midlight);
+      if (cell.header) return QGuiApplication::palette().brush(QPalette::Window);
+      return {};
+    default:
+      return {};
   }
-  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-  return {};
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return QString::fromStdString(table_.header[static_cast<std::size_t>(section)]);
+  if (role != Qt::DisplayRole || grid_.cells.empty()) return {};
+  const auto at = static_cast<std::size_t>(section);
+  if (orientation == Qt::Horizontal && !grid_.horizontal) return QString::fromStdString(grid_.cells.front()[at].text);
+  if (orientation == Qt::Vertical && grid_.horizontal) return QString::fromStdString(grid_.cells[at].front().text);
   return {};
 }
 

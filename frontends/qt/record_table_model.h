@@ -1,9 +1,10 @@
-// The record's table as a Qt item model, so that a QTableView shows it and screen readers read its cells.
+// The record's table as a Qt item model, so that a QTableView shows it and screen readers read its cells: the
+// core's grid, its header row (or, horizontal, its header column) as the view's header.
 #pragma once
 
 #include <QAbstractTableModel>
 
-#include "record/table.h"
+#include "record/panel.h"
 
 namespace binding {
 
@@ -11,10 +12,11 @@ class RecordTableModel final : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  // A table that only grew by rows is told as inserted rows; any other change resets the model. Returns
-  // whether anything changed.
-  bool SetTable(record::Table table);
-  [[nodiscard]] const record::Table& Table() const { return table_; }
+  // An upright table that only grew by rows is told as inserted rows; any other change resets the model.
+  // Returns whether anything changed.
+  bool SetGrid(record::TableGrid grid);
+  // The cell the model shows at this index.
+  [[nodiscard]] const record::GridCell& CellAt(const QModelIndex& index) const;
 
   [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
   [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,7 +24,7 @@ class RecordTableModel final : public QAbstractTableModel {
   [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  record::Table table_;
+  record::TableGrid grid_;
 };
 
 }  // namespace binding

@@ -59,7 +59,9 @@ done
 [[ "$verdict" == ok ]] || fail "mid-ride lines: $verdict"
 log "mid-ride lines checked"
 expect_time_shown "$mid"
-button_disabled "$BOX_START" || fail "the ride was over before the mid-ride check; the frames went too fast"
+# In the same picture, taken 2 s or more after the start: read afresh after the (on a loaded machine slow) check,
+# the button would tell the machine's load, not the ride's pace, which the benchmark holds to its 6.26 s.
+expect_none "$mid" "$(inner_box "$BOX_START")" dark "the ride was over at the mid-ride picture; the frames went too fast"
 
 wait_until 60000 "the end of the ride (start buttons enabled)" button_enabled "$BOX_START"
 log "ride over"

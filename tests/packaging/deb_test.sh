@@ -32,6 +32,7 @@ has_dep() {
   return 1
 }
 has_dep fonts-ipafont-gothic || fail "Depends lacks fonts-ipafont-gothic: $depends"
+has_dep qt6-translations-l10n || fail "Depends lacks qt6-translations-l10n (Qt's dialogs in Japanese): $depends"
 # These come only from dpkg-shlibdeps reading the program's libraries, so they show it ran.
 has_dep 'libqt6widgets6[a-z0-9]*' || fail "Depends lacks Qt Widgets (did shlibdeps run?): $depends"
 has_dep libc6 || fail "Depends lacks libc6 (did shlibdeps run?): $depends"

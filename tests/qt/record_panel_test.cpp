@@ -4,8 +4,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -22,6 +26,31 @@ namespace {
 using namespace testing_support;
 
 const QSizeF kLesson(800, 479);
+
+// A printed page as the printer gets it, the printable part of A4 at 4 px a millimetre.
+constexpr qreal kMm = 4;
+QImage BlankPage() {
+  QImage page(QSize(186 * 4, 273 * 4), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  return page;
+}
+// Dark pixels within r: text and lines.
+int InkedIn(const QImage& page, QRectF r) {
+  int n = 0;
+  for (int y = static_cast<int>(r.top()); y < static_cast<int>(r.bottom()); ++y)
+    for (int x = static_cast<int>(r.left()); x < static_cast<int>(r.right()); ++x) n += qGray(page.pixel(x, y)) < 128;
+  return n;
+}
+// Light grey pixels from row y down: the graph's grid.
+int GridBelow(const QImage& page, int from) {
+  int grey = 0;
+  for (int y = from; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb c = page.pixel(x, y);
+      grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 150 && qRed(c) < 240;
+    }
+  return grey;
+}
 
 class RecordPanelTest : public ProgramFixture {
  protected:
@@ -60,9 +89,10 @@ TEST_F(RecordPanelTest, ClosedByDefaultF2OpensItBesideTheLessonAndClosesIt) {
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect panel = Panel().frameGeometry();
   EXPECT_TRUE(free.contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width() << "x" << panel.height();
+  // Where the two fit side by side on the screen, the panel never covers the lesson: the lesson moves over if need be.
   const QRect lesson = Shown().frameGeometry();
-  const bool room = free.right() - lesson.right() >= Panel().width() || lesson.left() - free.left() >= Panel().width();
-  if (room) {
+  EXPECT_TRUE(free.contains(lesson));
+  if (lesson.width() + panel.width() <= free.width() && std::max(lesson.height(), panel.height()) <= free.height()) {
     EXPECT_FALSE(panel.intersects(lesson));
   }
   EXPECT_EQ(Panel().windowTitle(), QStringLiteral("表とグラフ"));
@@ -70,6 +100,29 @@ TEST_F(RecordPanelTest, ClosedByDefaultF2OpensItBesideTheLessonAndClosesIt) {
   Press(Qt::Key_F2);
   QApplication::processEvents();
   EXPECT_FALSE(program.PanelOpen());
+}
+
+// A held F2 sends its press again and again: the panel opens once and stays open.
+TEST_F(RecordPanelTest, AHeldF2OpensThePanelOnce) {
+  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+  QTest::simulateEvent(target, true, Qt::Key_F2, {}, {}, false);
+  for (int i = 0; i < 5; ++i) QTest::simulateEvent(target, true, Qt::Key_F2, {}, {}, true);
+  QTest::simulateEvent(target, false, Qt::Key_F2, {}, {}, false);
+  QApplication::processEvents();
+  EXPECT_TRUE(program.PanelOpen());
+}
+
+// Closed while a ride goes on and opened again: the table as the record is now, not as it was.
+TEST_F(RecordPanelTest, AReopenedPanelShowsTheRecordAsItIsNow) {
+  OpenPanel();
+  ASSERT_EQ(Model().rowCount(), 1);
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_FALSE(program.PanelOpen());
+  StepwiseRide();
+  OpenPanel();
+  EXPECT_EQ(Model().rowCount(), 26);
+  EXPECT_EQ(Panel().Graph().Graph().points.size(), 26u);
 }
 
 TEST_F(RecordPanelTest, StepwiseRideFillsTheTableAndTheGraphStopByStop) {
@@ -91,7 +144,7 @@ TEST_F(RecordPanelTest, StepwiseRideFillsTheTableAndTheGraphStopByStop) {
   QApplication::processEvents();
   EXPECT_EQ(Cell(0, 1), QStringLiteral("500"));
   EXPECT_EQ(Cell(25, 1), QStringLiteral("0"));
-  EXPECT_EQ(Model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("-H 残りの高さ y（cm）"));
+  EXPECT_EQ(Model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("残りの高さ y（cm）"));
 }
 
 TEST_F(RecordPanelTest, ContinuousRideAddsRowsAsItGoesWithAMovingPoint) {
@@ -122,11 +175,11 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   ClickBox(3);  // -H
   StepwiseRide();  // with the panel closed: it records all the same
   OpenPanel();
-  Panel().RatioSwitch().click();
+  Panel().SwitchBox(record::Switch::Ratio).click();
   QTest::mouseClick(&Panel().CopyButton(), Qt::LeftButton);
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 28);  // header, 26 rows, the empty end
-  EXPECT_EQ(lines[0], QStringLiteral("時間 x（秒）\t-H 残りの高さ y（cm）\t-H y ÷ x"));
+  EXPECT_EQ(lines[0], QStringLiteral("時間 x（秒）\t残りの高さ y（cm）\ty ÷ x の値"));
   EXPECT_EQ(lines[1], QStringLiteral("0\t500\t"));
   EXPECT_EQ(lines[5], QStringLiteral("4\t420\t105"));
   EXPECT_EQ(lines[26], QStringLiteral("25\t0\t0"));
@@ -138,8 +191,13 @@ TEST_F(RecordPanelTest, CopyAndCsvGiveTheRows) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray csv = file.readAll();
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
-  EXPECT_TRUE(csv.contains(QStringLiteral("時間 x（秒）,-H 残りの高さ y（cm）,-H y ÷ x\r\n0,500,\r\n1,480,480\r\n").toUtf8()));
+  EXPECT_TRUE(csv.contains(QStringLiteral("時間 x（秒）,残りの高さ y（cm）,y ÷ x の値\r\n0,500,\r\n1,480,480\r\n").toUtf8()));
   EXPECT_TRUE(csv.endsWith("25,0,0\r\n"));
+  file.close();
+  // Saved again over the same file: the file is the table once, not the table twice.
+  ASSERT_TRUE(Panel().SaveCsv(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), csv);
   EXPECT_FALSE(Panel().SaveCsv(dir.filePath(QStringLiteral("no/such/folder.csv"))));
 }
 
@@ -156,39 +214,176 @@ TEST_F(RecordPanelTest, PrintsOnOneA4Page) {
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_TRUE(pdf.contains("/Count 1")) << "one page";
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << "A4";
+  EXPECT_TRUE(pdf.contains("/Font")) << "text on it";
 }
 
-// A click on the graph leaves a hollow point at the next second, at the height clicked; the stop shows the real
-// point beside it.
-TEST_F(RecordPanelTest, PredictionPointAppearsWhereTheGraphWasClicked) {
+// What the page holds, painted as the printer gets it at 4 px a millimetre: every row of the table, the last
+// one too, inked, and the graph's grid and points below it, in the half of the page the table leaves.
+TEST_F(RecordPanelTest, ThePrintHoldsEveryRowAndTheGraph) {
+  StepwiseRide();
+  Panel().Refresh();
+  for (int predictions = 0; predictions < 2; ++predictions) {
+    if (predictions) {  // rows of their own past the ride: the table grows, the graph moves down
+      for (int x = 26; x <= 30; ++x) {
+        QTest::keyClicks(&Panel().PredictXField(), QString::number(x));
+        QTest::keyClicks(&Panel().PredictYField(), QString::number(20 * x));
+        QTest::keyClick(&Panel().PredictYField(), Qt::Key_Return);
+      }
+      ASSERT_EQ(Panel().Model().Predictions().size(), 5u);
+    }
+    QImage page = BlankPage();
+    {
+      QPainter p(&page);
+      Panel().PaintPage(p, QSizeF(page.size()), kMm);
+    }
+    const auto inked = [&](QRectF r) { return InkedIn(page, r); };
+    const int rows = 26 + (predictions ? 5 : 0);
+    // Each row's band, between its borders: its numbers are there.
+    const qreal top = 28 * kMm;
+    const qreal height = std::min<qreal>(5 * kMm, (page.height() / 2.0 - top) / rows);
+    for (int row = 0; row < rows; ++row) {
+      const QRectF band(2, top + height * row + 2, page.width() - 4, height - 4);
+      EXPECT_GT(inked(band), 5) << "row " << row << " blank, with " << predictions;
+    }
+    // The graph: its grid lines (light grey) and dark points, under the table.
+    const int below = static_cast<int>(top + height * rows + 8 * kMm);
+    EXPECT_GT(GridBelow(page, below), 2000) << "no grid under the table";
+    EXPECT_GT(inked(QRectF(0, below, page.width(), page.height() - below)), 500) << "no axes or labels";
+  }
+}
+
+// The worksheet, black and white: the x row written, the y row blank for the pupil but for its first value, the
+// grid below, the questions under it; printed on one A4 page.
+TEST_F(RecordPanelTest, TheWorksheetIsABlankTableAGridAndTheQuestions) {
+  StepwiseRide();  // the ride's values must not leak into the pupils' sheet
+  QImage page = BlankPage();
+  {
+    QPainter p(&page);
+    Panel().PaintWorksheet(p, QSizeF(page.size()), kMm);
+  }
+  const auto inked = [&](QRectF r) { return InkedIn(page, r); };
+  const qreal top = 31 * kMm, row = 10 * kMm, first = 38 * kMm, width = (page.width() - first) / 14.0;
+  for (int c = 0; c < 14; ++c) {
+    const QRectF x(first + width * c + 4, top + 4, width - 8, row - 8), y = x.translated(0, row);
+    EXPECT_GT(inked(x), 5) << "x cell " << c;
+    if (c == 0) {
+      EXPECT_GT(inked(y), 5) << "the first y, given";
+    } else {
+      EXPECT_EQ(inked(y), 0) << "y cell " << c << " is filled in";
+    }
+  }
+  EXPECT_GT(inked(QRectF(0, 0, page.width(), 10 * kMm)), 50) << "no title";
+  EXPECT_GT(GridBelow(page, static_cast<int>(top + 2 * row)), 2000) << "no grid";
+  EXPECT_GT(inked(QRectF(0, page.height() - 50 * kMm, page.width(), 50 * kMm)), 200) << "no questions";
+  // Nothing but black, white and greys: it reads the same from a black-and-white printer.
+  int coloured = 0;
+  for (int y = 0; y < page.height(); y += 2)
+    for (int x = 0; x < page.width(); x += 2) {
+      const QRgb c = page.pixel(x, y);
+      coloured += std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 40;
+    }
+  EXPECT_EQ(coloured, 0);
+
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("worksheet.pdf")));
+  Panel().PrintOn(printer, true);
+  QFile file(printer.outputFileName());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_TRUE(pdf.contains("/Count 1")) << "one page";
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << "A4";
+}
+
+// A click on the graph leaves a hollow, numbered point where it lands; the keyboard's way (x, y, Enter) another.
+// Both stay through the ride and the next, in the 予想 column, until the teacher clears them.
+TEST_F(RecordPanelTest, PredictionsByClickAndByKeyboardStayUntilCleared) {
   OpenPanel();
   binding::GraphWidget& graph = Panel().Graph();
   const record::Graph& g = graph.Graph();
-  const auto blue = [&] {
+  const auto pixels = [&](record::PanelPoint at, int reach, auto is) {
     const QImage shot = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = graph.ToWidget(record::PlaceOf(g.plot, g.yMax, 1, 100)).toPoint() * graph.devicePixelRatioF();
+    const QPoint centre = (graph.ToWidget(at) * graph.devicePixelRatioF()).toPoint();
     int n = 0;
-    for (int y = at.y() - 20; y <= at.y() + 20; ++y)
-      for (int x = at.x() - 20; x <= at.x() + 20; ++x) {
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y)
+      for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
         const QRgb p = shot.pixel(std::clamp(x, 0, shot.width() - 1), std::clamp(y, 0, shot.height() - 1));
-        if (qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 140) ++n;
+        if (is(p)) ++n;
       }
     return n;
   };
-  EXPECT_EQ(blue(), 0);
-  // A fifth of the way up, over x = 10: the prediction goes to the next second, 1, all the same.
-  QTest::mouseClick(&graph, Qt::LeftButton, {}, graph.ToWidget(record::PlaceOf(g.plot, g.yMax, 10, 100)).toPoint());
+  const auto blue = [](QRgb p) { return qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 140; };
+  const record::PanelPoint clicked = record::PlaceOf(g.plot, g.yMax, 10, 100);
+  EXPECT_EQ(pixels(clicked, 20, blue), 0);
+  QTest::mouseClick(&graph, Qt::LeftButton, {}, graph.ToWidget(clicked).toPoint());
   QApplication::processEvents();
-  ASSERT_TRUE(graph.Graph().prediction);
-  EXPECT_EQ(graph.Graph().prediction->x, 1);
-  EXPECT_NEAR(graph.Graph().prediction->y, 100, 3);
-  EXPECT_GT(blue(), 10);
-  std::optional<record::Prediction> atFirstStop;
-  StepwiseRide([&](int stop) {
-    if (stop == 1) atFirstStop = Panel().Follower().Record().PredictionShown();
-  });
-  EXPECT_TRUE(atFirstStop);  // beside the real point at the stop of second 1
-  EXPECT_FALSE(graph.Graph().prediction);  // and gone with the stops after
+  ASSERT_EQ(graph.Graph().predictions.size(), 1u);
+  EXPECT_EQ(graph.Graph().predictions[0].prediction.tenths, 100);
+  EXPECT_NEAR(graph.Graph().predictions[0].prediction.y, 100, 3);
+  EXPECT_GT(pixels(clicked, 20, blue), 10);
+  EXPECT_EQ(pixels(clicked, 1, blue), 0) << "the prediction is hollow";
+
+  QTest::keyClicks(&Panel().PredictXField(), QStringLiteral("25"));
+  QTest::keyClicks(&Panel().PredictYField(), QStringLiteral("480"));
+  QTest::keyClick(&Panel().PredictYField(), Qt::Key_Return);
+  ASSERT_EQ(Panel().Model().Predictions().size(), 2u);
+  EXPECT_EQ(Panel().Model().Predictions()[1], (record::Prediction{2, 250, 480}));
+  EXPECT_TRUE(Panel().PredictXField().text().isEmpty());
+
+  StepwiseRide();
+  ASSERT_EQ(Model().rowCount(), 26);
+  EXPECT_EQ(Model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("y の予想"));
+  EXPECT_TRUE(Cell(10, 2).startsWith(QStringLiteral("①")));
+  EXPECT_EQ(Cell(25, 2), QStringLiteral("②480"));
+  QTest::mouseClick(Button(form.Cmd順次), Qt::LeftButton);  // もう１度: a new ride keeps them
+  QApplication::processEvents();
+  EXPECT_EQ(Panel().Graph().Graph().predictions.size(), 2u);
+  QTest::mouseClick(&Panel().ClearPredictionsButton(), Qt::LeftButton);
+  EXPECT_TRUE(Panel().Graph().Graph().predictions.empty());
+  EXPECT_EQ(Model().columnCount(), 2);
+}
+
+// The textbook's table through the switches: horizontal, an x row over a y row; マスク, a hidden cell shown by a click.
+TEST_F(RecordPanelTest, HorizontalTableAndItsMask) {
+  OpenPanel();
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Horizontal), Qt::LeftButton);
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Mask), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Model().rowCount(), 2);
+  ASSERT_EQ(Model().columnCount(), 26);
+  EXPECT_EQ(Model().headerData(0, Qt::Vertical).toString(), QStringLiteral("時間 x（秒）"));
+  EXPECT_EQ(Model().headerData(1, Qt::Vertical).toString(), QStringLiteral("上がった高さ y（cm）"));
+  EXPECT_EQ(Cell(0, 10), QStringLiteral("10"));
+  EXPECT_EQ(Cell(1, 10), QStringLiteral("？"));
+  QTableView& view = Panel().TableView();
+  view.scrollTo(Model().index(1, 10));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(Model().index(1, 10)).center());
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(1, 10), QStringLiteral("200"));
+  EXPECT_EQ(Cell(1, 11), QStringLiteral("？"));
+  StepwiseRide();
+  EXPECT_EQ(Cell(1, 25), QStringLiteral("500"));
+}
+
+// Every column of the upright table in view, the added ones too, and the newest second in view in both
+// orientations: nothing hides behind a scroll bar.
+TEST_F(RecordPanelTest, TheNewestRowAndEveryColumnInView) {
+  OpenPanel();
+  for (const record::Switch s : {record::Switch::Ratio, record::Switch::Product, record::Switch::Rate}) {
+    QTest::mouseClick(&Panel().SwitchBox(s), Qt::LeftButton);
+  }
+  StepwiseRide();
+  QTableView& view = Panel().TableView();
+  QApplication::processEvents();
+  ASSERT_EQ(Model().columnCount(), 5);
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "a column behind the scroll bar";
+  const QRect inView = view.viewport()->rect();
+  EXPECT_TRUE(inView.contains(view.visualRect(Model().index(25, 4)))) << "25 s out of view";
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Horizontal), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Model().columnCount(), 26);
+  EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(Model().index(1, 25)))) << "25 s out of view";
 }
 
 TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {
@@ -196,11 +391,11 @@ TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {
   ClickBox(3);
   QApplication::processEvents();
   EXPECT_TRUE(Panel().Graph().Graph().segments.empty());
-  QTest::mouseClick(&Panel().LineSwitch(), Qt::LeftButton);
-  QTest::mouseClick(&Panel().FormulaSwitch(), Qt::LeftButton);
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Line), Qt::LeftButton);
+  QTest::mouseClick(&Panel().SwitchBox(record::Switch::Formula), Qt::LeftButton);
   ASSERT_EQ(Panel().Graph().Graph().segments.size(), 1u);
-  ASSERT_EQ(Panel().Graph().Graph().formulas.size(), 1u);
-  EXPECT_EQ(Panel().Graph().Graph().formulas[0].text, "y = −20x + 500");
+  ASSERT_EQ(Panel().Graph().Graph().legend.size(), 1u);
+  EXPECT_EQ(Panel().Graph().Graph().legend[0].text, "y = −20x + 500（0 ≦ x ≦ 25）");
 }
 
 // Full screen, the panel takes its share of the screen and the lesson fits in the rest; F2 gives it all back.
@@ -305,5 +500,31 @@ TEST_P(Beside, Place) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, Beside, testing::ValuesIn(kBeside), kCaseName);
+
+struct PairCase {
+  const char* name;
+  QRect other;
+  QSize size;
+  binding::PairPlace expected;
+};
+
+const PairCase kPairs[] = {
+    {"room_on_the_right_nothing_moves", {100, 100, 800, 479}, {764, 500}, {{100, 100}, {900, 100, 764, 500}}},
+    {"centred_lesson_moved_over_for_the_pair", {560, 300, 800, 479}, {764, 500}, {{178, 300}, {978, 300, 764, 500}}},
+    {"moved_up_as_little_as_the_taller_needs", {560, 700, 800, 479}, {764, 500}, {{178, 540}, {978, 540, 764, 500}}},
+    {"no_room_for_the_pair_the_corner", {0, 0, 1900, 1000}, {700, 500}, {{0, 0}, {1220, 540, 700, 500}}},
+};
+
+class Pair : public testing::TestWithParam<PairCase> {};
+
+TEST_P(Pair, Place) {
+  const binding::PairPlace placed = binding::PlacePair(GetParam().other, GetParam().size, kArea);
+  EXPECT_EQ(placed, GetParam().expected) << placed.otherTopLeft.x() << "," << placed.otherTopLeft.y() << " / "
+                                          << placed.placed.x() << "," << placed.placed.y();
+  const QRect moved(placed.otherTopLeft, GetParam().other.size());
+  if (GetParam().other.width() + GetParam().size.width() <= kArea.width()) EXPECT_FALSE(moved.intersects(placed.placed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, Pair, testing::ValuesIn(kPairs), kCaseName);
 
 }  // namespace

@@ -101,24 +101,6 @@ TEST_F(RideRecordTest, ANewRideStartsANewTable) {
   EXPECT_EQ(atFirstStop, UpTo(1));
 }
 
-TEST_F(RideRecordTest, PredictionStaysBesideItsPointUntilTheStopAfter) {
-  ASSERT_TRUE(follower.Record().Predict(45));
-  std::vector<std::optional<record::Prediction>> atStops;
-  toolkit.onPass = [&] {
-    if (!Clickable(form.Cmd次)) return;
-    atStops.push_back(Record().PredictionShown());
-    if (atStops.size() == 2) follower.Record().Predict(60);  // at the stop of second 2, for second 3
-    form.Cmd次_Click();
-  };
-  form.Cmd順次_Click();
-  ASSERT_GE(atStops.size(), 4u);
-  EXPECT_EQ(atStops[0], (record::Prediction{1, 45}));  // second 1 reached: shown beside its real point
-  EXPECT_EQ(atStops[1], std::nullopt);                 // second 2 reached: gone
-  EXPECT_EQ(atStops[2], (record::Prediction{3, 60}));
-  EXPECT_EQ(atStops[3], std::nullopt);
-  EXPECT_FALSE(follower.Record().Predict(100));  // no second left after 25
-}
-
 TEST_F(RideRecordTest, TickingABoxChangesTheSeriesAndTellsThePanel) {
   const int before = changes;
   testing_support::ClickCheck(form, 3);

@@ -77,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PaceCase{"three_ticks_a_pass", 1000, 3, false, 2088, 6264},
                     PaceCase{"ten_ticks_a_pass_one_pass_a_wait", 1000, 10, false, 2 + 625, 6270},
                     PaceCase{"across_the_32_bit_wrap", 0xFFFFFF00u, 3, false, 2088, 6264},
-                    // 15 ticks behind per frame: a stall every 7th frame, which starts the schedule afresh.
-                    PaceCase{"slow_events_of_25_ticks", 1000, 25, false, 731, 18275},
+                    // 15 ticks behind per frame: a stall every 34th frame, which starts the schedule afresh.
+                    PaceCase{"slow_events_of_25_ticks", 1000, 25, false, 646, 16150},
                     PaceCase{"sleeping_on_time", 1000, 0, true, 2 * 626, 6260},
                     PaceCase{"sleeping_and_waking_late", 1000, 4, true, 2 * 626, 6268}),
     kCaseName);
 
 // Frames whose event processing takes longer (a paint, another tab): the waits after them are shortened until
-// the ride is back on its schedule; a lag of more than 100 ticks is a stall, after which the schedule starts
+// the ride is back on its schedule; a lag of more than 500 ticks is a stall, after which the schedule starts
 // afresh, so the ride resumes where it stopped. Every frame is drawn, in order, whatever happens.
 struct LagCase {
   const char* name;
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lags, ContinuousLag,
     testing::Values(LagCase{"on_time", 500, 0, 0, 6261},
                     LagCase{"a_late_frame_is_caught_up", 500, 1, 30, 6261},
-                    LagCase{"a_lag_just_under_a_stall_is_caught_up", 500, 1, 100, 6261},
+                    LagCase{"a_lag_just_under_a_stall_is_caught_up", 500, 1, 500, 6261},
                     LagCase{"several_late_frames_are_caught_up", 500, 5, 25, 6261},
-                    LagCase{"late_frames_that_add_up_past_100_are_a_stall", 500, 5, 30, 6368},
-                    LagCase{"a_stall_resumes_where_it_stopped", 500, 1, 500, 6754},
+                    LagCase{"late_frames_that_add_up_past_500_are_a_stall", 500, 5, 110, 6768},
+                    LagCase{"a_stall_resumes_where_it_stopped", 500, 1, 600, 6854},
                     LagCase{"a_stall_longer_than_the_whole_ride", 500, 1, 100000, 106254},
                     LagCase{"a_stall_in_the_last_frame", 1007, 1, 100000, 106253}),
     kCaseName);

@@ -1,4 +1,5 @@
-// The 表とグラフ panel's JSON messages, natively: numbers to the hundredth, escapes, which parts a message carries.
+// The 表とグラフ panel's JSON messages, natively: numbers to the hundredth, escapes, named fields per item, which
+// parts a message carries.
 #include "frontends/web/binding/panel_message.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,10 @@
 #include <ostream>
 #include <string>
 
-namespace {
+#include "frontends/web/binding/json_writer.h"
+#include "record/panel_texts.h"
 
-record::Graph GraphAt(record::PanelPoint origin, std::string text = "") {
-  record::Graph g{};
-  g.origin = origin;
-  g.text = std::move(text);
-  return g;
-}
+namespace {
 
 struct NumberCase {
   const char* name;
@@ -26,8 +23,9 @@ void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 class PanelNumbers : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(PanelNumbers, ToTheHundredth) {
-  const std::string message = binding::GraphMessage(GraphAt({GetParam().value, 0}));
-  EXPECT_NE(message.find(std::string("\"origin\":[") + GetParam().written + ",0.00]"), std::string::npos) << message;
+  binding::JsonWriter json;
+  json.BeginObject().Key("x").Number(GetParam().value).EndObject();
+  EXPECT_EQ(json.Text(), std::string("{\"x\":") + GetParam().written + "}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +48,9 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class PanelTexts : public testing::TestWithParam<TextCase> {};
 
 TEST_P(PanelTexts, EscapedForJson) {
-  const std::string message = binding::GraphMessage(GraphAt({0, 0}, GetParam().text));
+  record::Graph g{};
+  g.text = GetParam().text;
+  const std::string message = binding::GraphMessage(g);
   EXPECT_NE(message.find(std::string("\"text\":\"") + GetParam().written + "\"}"), std::string::npos) << message;
 }
 
@@ -63,27 +63,81 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"byte_order_mark", "\xEF\xBB\xBF" "x", "\xEF\xBB\xBF" "x"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
-TEST(PanelMessage, CarriesTheTableAndTheGraphOnlyWhenGiven) {
-  const record::Graph now = GraphAt({0, 0});
-  const std::string graph = binding::GraphMessage(now);
-  const std::string bare = binding::PanelMessage(nullptr, nullptr, now, {}, false);
-  EXPECT_EQ(bare, "{\"moving\":[],\"switches\":[0,0,0]}");
+TEST(JsonWriter, CommasBetweenValuesAtEveryDepth) {
+  binding::JsonWriter json;
+  json.BeginObject().Key("a").BeginArray().Integer(1).BeginObject().EndObject().BeginArray().EndArray().EndArray();
+  json.Key("b").Bool(false).Key("c").Null().EndObject();
+  EXPECT_EQ(json.Text(), "{\"a\":[1,{},[]],\"b\":false,\"c\":null}");
+}
 
-  record::Table table{{"x", "y"}, {{"0", "0"}, {"1", "20"}}};
-  const std::string full = binding::PanelMessage(&table, &graph, now, {true, false}, true);
-  EXPECT_NE(full.find("\"rows\":[[\"0\",\"0\"],[\"1\",\"20\"]]"), std::string::npos) << full;
+TEST(PanelMessage, CarriesTheTableAndTheGraphOnlyWhenGiven) {
+  const record::Graph now{};
+  const std::string graph = binding::GraphMessage(now);
+  const std::vector<record::SwitchView> switches{{record::Switch::Line, "line", "直線", true},
+                                                 {record::Switch::Ratio, "ratio", "y ÷ x の値", false}};
+  EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, nullptr, now, {}), "{\"moving\":[],\"switches\":[]}");
+
+  record::Table table{{"x", "y"}, {{"0", "0"}, {"1", "20"}}, {0, 10}};
+  const record::TableGrid grid{false, {{{"x", true}, {"y", true}}, {{"1", true}, {"？", false, true, 10}}}};
+  const std::string full = binding::PanelMessage(&grid, &table, &graph, now, switches);
+  EXPECT_NE(full.find("\"table\":{\"horizontal\":false,\"cells\":[[{\"text\":\"x\",\"header\":true},"
+                      "{\"text\":\"y\",\"header\":true}],[{\"text\":\"1\",\"header\":true},"
+                      "{\"text\":\"？\",\"masked\":true,\"tenths\":10}]]"),
+            std::string::npos)
+      << full;
   EXPECT_NE(full.find("\"tsv\":\"x\\ty\\n0\\t0\\n1\\t20\\n\""), std::string::npos) << full;
   EXPECT_NE(full.find("\"csv\":\"\xEF\xBB\xBFx,y\\r\\n0,0\\r\\n1,20\\r\\n\""), std::string::npos) << full;
   EXPECT_NE(full.find("\"graph\":" + graph + ","), std::string::npos) << full;
-  EXPECT_NE(full.find("\"switches\":[1,0,1]"), std::string::npos) << full;
+  EXPECT_NE(full.find("\"switches\":[{\"key\":\"line\",\"index\":0,\"caption\":\"直線\",\"on\":true},"
+                      "{\"key\":\"ratio\",\"index\":2,\"caption\":\"y ÷ x の値\",\"on\":false}]"),
+            std::string::npos)
+      << full;
 }
 
-TEST(PanelMessage, TheMovingPointWithItsKind) {
-  record::Graph now = GraphAt({0, 0});
-  now.moving.push_back({record::Quantity::H, {100.5, 200.25}});
-  now.moving.push_back({record::Quantity::MinusH, {100.5, 150}});
-  EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, now, {}, false),
-            "{\"moving\":[[100.50,200.25,0],[100.50,150.00,1]],\"switches\":[0,0,0]}");
+// Each kind of item carries the fields its drawing needs, by name.
+TEST(PanelMessage, TheMovingPointAsNamedItems) {
+  record::Graph now{};
+  now.moving.push_back({record::Quantity::MinusH, 0, {100.5, 150}});
+  EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, nullptr, now, {}),
+            "{\"moving\":[{\"kind\":\"dot\",\"colour\":\"#ff8c00\",\"x\":100.50,\"y\":150.00,\"size\":5.00},"
+            "{\"kind\":\"dot\",\"colour\":\"#009600\",\"x\":100.50,\"y\":150.00,\"size\":2.00}],\"switches\":[]}");
+}
+
+TEST(PanelMessage, LinesAndTextsWithTheirOwnFields) {
+  record::Graph g{};
+  g.origin = {64, 340};
+  g.plot = {64, 28, 456, 340};
+  g.originLabel = "O";
+  const std::string message = binding::GraphMessage(g);
+  EXPECT_NE(message.find("{\"kind\":\"line\",\"colour\":\"#000000\",\"x\":64.00,\"y\":340.00,\"size\":1.50,"
+                         "\"x2\":468.00,\"y2\":340.00}"),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("\"text\":\"O\",\"align\":\"right\",\"baseline\":\"top\"}"), std::string::npos) << message;
+}
+
+TEST(PanelMessage, EveryTextByItsName) {
+  const std::string message = binding::TextsMessage();
+  EXPECT_NE(message.find("\"lengths\":\"水平の長さ 11 m（1100 cm）"), std::string::npos) << message;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(record::PanelText::Count); ++i) {
+    const auto id = static_cast<record::PanelText>(i);
+    binding::JsonWriter pair;
+    pair.BeginObject().Key(record::KeyOf(id)).String(record::TextOf(id)).EndObject();
+    const std::string field = pair.Text().substr(1, pair.Text().size() - 2);
+    EXPECT_NE(message.find(field), std::string::npos) << field;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelMessage, TheWorksheetByNamedFields) {
+  const std::string message = binding::WorksheetMessage(record::WorksheetOf(record::Quantity::MinusH));
+  EXPECT_EQ(message.rfind("{\"worksheet\":{\"title\":\"２つの数量の関係の調べ方　ワークシート\"", 0), 0u) << message;
+  EXPECT_NE(message.find("\"header\":[\"時間 x（秒）\",\"残りの高さ y（cm）\"],\"xs\":[\"0\",\"1\","), std::string::npos);
+  EXPECT_NE(message.find("\"firstY\":\"500\",\"items\":[{\"kind\":\"line\""), std::string::npos);
+  EXPECT_EQ(message.find("\"kind\":\"dot\""), std::string::npos) << "a point on the pupils' blank graph";
 }
 
 }  // namespace

@@ -4,13 +4,15 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { join, basename } from 'node:path';
 
-// type(name) gives the Content-Type header of a file; files outside the folder are not served.
-export async function serve(folder, type = () => 'text/html; charset=utf-8') {
+// type(name) gives the Content-Type header of a file, headers(name) any others (a security policy); files outside the
+// folder are not served.
+export async function serve(folder, type = () => 'text/html; charset=utf-8', headers = () => ({})) {
   const server = createServer(async (request, response) => {
     const name = basename(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
     try {
       const body = await readFile(join(folder, name));
-      response.writeHead(200, { 'Content-Type': type(name), 'Content-Length': body.length, 'Cache-Control': 'no-store' });
+      response.writeHead(200, { 'Content-Type': type(name), 'Content-Length': body.length, 'Cache-Control': 'no-store',
+        ...headers(name) });
       response.end(body);
     } catch {
       response.writeHead(404).end();

@@ -1,170 +1,156 @@
-// The 表とグラフ panel's messages to the page: the record's table and graph as JSON, written by hand.
+// The panel's messages: every field written by name, here and nowhere else; the page reads them by name.
 #include "frontends/web/binding/panel_message.h"
 
-#include <cmath>
-
+#include "frontends/web/binding/json_writer.h"
+#include "record/panel_texts.h"
 #include "record/quantities.h"
 
 namespace binding {
 
 namespace {
 
-void AppendString(std::string& out, const std::string& text) {
+// The words of the canvas's own properties, so that the page passes them on as they are.
+const char* KindName(record::ItemKind kind) {
+  static constexpr const char* kNames[] = {"line", "dot", "square", "ring", "text"};
+  return kNames[static_cast<int>(kind)];
+}
+const char* AlignName(record::Align align) {
+  static constexpr const char* kNames[] = {"left", "center", "right"};
+  return kNames[static_cast<int>(align)];
+}
+const char* BaselineName(record::Baseline baseline) {
+  static constexpr const char* kNames[] = {"top", "middle", "alphabetic"};
+  return kNames[static_cast<int>(baseline)];
+}
+
+std::string CssColour(record::Rgb c) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xf];
-        } else {
-          out += c;  // UTF-8 passes as it is
-        }
-    }
+  std::string text = "#";
+  for (const std::uint8_t part : {c.r, c.g, c.b}) {
+    text += kHex[part >> 4];
+    text += kHex[part & 0xf];
   }
-  out += '"';
+  return text;
 }
 
-// Panel units to a hundredth, finer than any screen shows the panel; written by hand, as printf's formatting of
-// floating point would add more to the page than the rest of this file.
-void AppendNumber(std::string& out, double value) {
-  const long long hundredths = std::llround(value * 100);
-  const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
-                                                      : static_cast<unsigned long long>(hundredths);
-  if (hundredths < 0) out += '-';
-  out += std::to_string(magnitude / 100);
-  out += '.';
-  out += static_cast<char>('0' + magnitude % 100 / 10);
-  out += static_cast<char>('0' + magnitude % 10);
-}
-
-void AppendPoint(std::string& out, record::PanelPoint p) {
-  AppendNumber(out, p.x);
-  out += ',';
-  AppendNumber(out, p.y);
-}
-
-void AppendStrings(std::string& out, const std::vector<std::string>& cells) {
-  out += '[';
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendString(out, cells[i]);
+void WriteItem(JsonWriter& json, const record::DrawItem& item) {
+  json.BeginObject();
+  json.Key("kind").String(KindName(item.kind));
+  json.Key("colour").String(CssColour(item.colour));
+  json.Key("x").Number(item.from.x).Key("y").Number(item.from.y);
+  json.Key("size").Number(item.size);
+  switch (item.kind) {
+    case record::ItemKind::Line:
+      json.Key("x2").Number(item.to.x).Key("y2").Number(item.to.y);
+      break;
+    case record::ItemKind::Ring:
+      json.Key("radius").Number(item.radius);
+      break;
+    case record::ItemKind::Text:
+      json.Key("text").String(item.text);
+      json.Key("align").String(AlignName(item.align));
+      json.Key("baseline").String(BaselineName(item.baseline));
+      break;
+    case record::ItemKind::Dot:
+    case record::ItemKind::Square:
+      break;
   }
-  out += ']';
+  json.EndObject();
 }
 
-template <typename T, typename Append>
-void AppendList(std::string& out, const char* name, const std::vector<T>& items, Append append) {
-  out += '"';
-  out += name;
-  out += "\":[";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out += ',';
-    out += '[';
-    append(items[i]);
-    out += ']';
-  }
-  out += "],";
+void WriteItems(JsonWriter& json, const std::vector<record::DrawItem>& items) {
+  json.BeginArray();
+  for (const record::DrawItem& item : items) WriteItem(json, item);
+  json.EndArray();
 }
 
-// Each drawn item says whether it is a remaining quantity: the two kinds have their own colours.
-void AppendRemaining(std::string& out, record::Quantity q) { out += record::IsRemaining(q) ? ",1" : ",0"; }
+void WriteStrings(JsonWriter& json, const std::vector<std::string>& texts) {
+  json.BeginArray();
+  for (const std::string& text : texts) json.String(text);
+  json.EndArray();
+}
 
 }  // namespace
 
-std::string GraphMessage(const record::Graph& g) {
-  std::string out = "{\"plot\":[";
-  AppendPoint(out, {g.plot.left, g.plot.top});
-  out += ',';
-  AppendPoint(out, {g.plot.right, g.plot.bottom});
-  out += "],\"origin\":[";
-  AppendPoint(out, g.origin);
-  out += "],";
-  const auto tick = [&out](const record::Tick& t) {
-    AppendPoint(out, t.at);
-    out += ',';
-    AppendString(out, t.label);
-  };
-  AppendList(out, "xTicks", g.xTicks, tick);
-  AppendList(out, "yTicks", g.yTicks, tick);
-  AppendList(out, "grid", g.grid, [&out](const record::GridLine& l) {
-    AppendPoint(out, l.from);
-    out += ',';
-    AppendPoint(out, l.to);
-  });
-  AppendList(out, "points", g.points, [&out](const record::GraphPoint& p) {
-    AppendPoint(out, p.at);
-    AppendRemaining(out, p.q);
-  });
-  AppendList(out, "segments", g.segments, [&out](const record::Segment& s) {
-    AppendPoint(out, s.from);
-    out += ',';
-    AppendPoint(out, s.to);
-    AppendRemaining(out, s.q);
-  });
-  AppendList(out, "formulas", g.formulas, [&out](const record::Caption& c) {
-    AppendPoint(out, c.at);
-    AppendRemaining(out, c.q);
-    out += ',';
-    AppendString(out, c.text);
-  });
-  out += "\"prediction\":";
-  if (g.prediction) {
-    out += '[';
-    AppendPoint(out, g.prediction->at);
-    out += ']';
-  } else {
-    out += "null";
+std::string TextsMessage() {
+  JsonWriter json;
+  json.BeginObject().Key("texts").BeginObject();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(record::PanelText::Count); ++i) {
+    const auto id = static_cast<record::PanelText>(i);
+    json.Key(record::KeyOf(id)).String(record::TextOf(id));
   }
-  out += ",\"xLabel\":";
-  AppendString(out, g.xLabel);
-  out += ",\"yLabel\":";
-  AppendString(out, g.yLabel);
-  out += ",\"text\":";
-  AppendString(out, g.text);
-  out += '}';
-  return out;
+  json.Key("lengths").String(record::LengthsText());
+  json.EndObject().EndObject();
+  return json.Text();
 }
 
-std::string PanelMessage(const record::Table* table, const std::string* graph, const record::Graph& now,
-                         const record::GraphSwitches& switches, bool ratio) {
-  std::string out = "{";
-  if (table) {
-    out += "\"table\":{\"header\":";
-    AppendStrings(out, table->header);
-    out += ",\"rows\":[";
-    for (std::size_t i = 0; i < table->rows.size(); ++i) {
-      if (i > 0) out += ',';
-      AppendStrings(out, table->rows[i]);
+std::string GraphMessage(const record::Graph& graph) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("items");
+  WriteItems(json, record::DrawingOf(graph));
+  json.Key("text").String(graph.text);
+  json.EndObject();
+  return json.Text();
+}
+
+std::string WorksheetMessage(const record::Worksheet& w) {
+  JsonWriter json;
+  json.BeginObject().Key("worksheet").BeginObject();
+  json.Key("title").String(w.title);
+  json.Key("nameLine").String(w.nameLine);
+  json.Key("lengths").String(w.lengths);
+  json.Key("header");
+  WriteStrings(json, w.header);
+  json.Key("xs");
+  WriteStrings(json, w.xs);
+  json.Key("firstY").String(w.firstY);
+  json.Key("items");
+  WriteItems(json, record::DrawingOf(w.graph));
+  json.Key("questions");
+  WriteStrings(json, w.questions);
+  json.EndObject().EndObject();
+  return json.Text();
+}
+
+std::string PanelMessage(const record::TableGrid* grid, const record::Table* table, const std::string* graph,
+                         const record::Graph& now, const std::vector<record::SwitchView>& switches) {
+  JsonWriter json;
+  json.BeginObject();
+  if (grid && table) {
+    json.Key("table").BeginObject();
+    json.Key("horizontal").Bool(grid->horizontal);
+    json.Key("cells").BeginArray();
+    for (const auto& row : grid->cells) {
+      json.BeginArray();
+      for (const record::GridCell& cell : row) {
+        json.BeginObject().Key("text").String(cell.text);
+        if (cell.header) json.Key("header").Bool(true);
+        if (cell.masked) json.Key("masked").Bool(true).Key("tenths").Integer(cell.tenths);
+        json.EndObject();
+      }
+      json.EndArray();
     }
-    out += "],\"tsv\":";
-    AppendString(out, record::TabSeparated(*table));
-    out += ",\"csv\":";
-    AppendString(out, record::CommaSeparated(*table));
-    out += "},";
+    json.EndArray();
+    json.Key("tsv").String(record::TabSeparated(*table));
+    json.Key("csv").String(record::CommaSeparated(*table));
+    json.EndObject();
   }
-  if (graph) {
-    out += "\"graph\":";
-    out += *graph;
-    out += ',';
+  if (graph) json.Key("graph").Raw(*graph);
+  json.Key("moving");
+  WriteItems(json, record::MovingDrawingOf(now));
+  json.Key("switches").BeginArray();
+  for (const record::SwitchView& s : switches) {
+    json.BeginObject();
+    json.Key("key").String(s.key);
+    json.Key("index").Integer(static_cast<int>(s.id));
+    json.Key("caption").String(s.caption);
+    json.Key("on").Bool(s.on);
+    json.EndObject();
   }
-  AppendList(out, "moving", now.moving, [&out](const record::MovingPoint& m) {
-    AppendPoint(out, m.at);
-    AppendRemaining(out, m.q);
-  });
-  out += "\"switches\":[";
-  out += switches.line ? "1," : "0,";
-  out += switches.formula ? "1," : "0,";
-  out += ratio ? "1]}" : "0]}";
-  return out;
+  json.EndArray();
+  json.EndObject();
+  return json.Text();
 }
 
 }  // namespace binding

@@ -1,4 +1,4 @@
-// The panel's binding: events in, the record's table and graph out as one JSON message per change.
+// The panel's binding: events in, the core panel's table and draw list out as one JSON message per change.
 #include "frontends/web/binding/record_page.h"
 
 #include "frontends/web/binding/page_calls.h"
@@ -8,15 +8,9 @@ namespace binding {
 
 namespace {
 
-bool SameTable(const record::Table& a, const record::Table& b) { return a.header == b.header && a.rows == b.rows; }
-
 }  // namespace
 
 RecordPage::RecordPage(Form1& form) : follower_(form, [this] { changed_ = true; }) {}
-
-record::Graph RecordPage::CurrentGraph() const {
-  return record::GraphOf(follower_.Record(), follower_.Series(), switches_);
-}
 
 bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t value) {
   switch (kind) {
@@ -25,17 +19,23 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
       sent_ = false;  // a panel opened anew draws everything
       break;
     case kSwitch:
-      if (index == kLine) switches_.line = value == 1;
-      if (index == kFormula) switches_.formula = value == 1;
-      if (index == kRatio) ratio_ = value == 1;
+      if (index < 0 || !panel_.Set(static_cast<record::Switch>(index), value == 1)) return false;
       break;
-    case kPredict: {
-      const record::PanelPoint at{index / kPlaceScale, value / kPlaceScale};
-      if (const std::optional<std::int32_t> cm = record::CentimetresAt(CurrentGraph(), at)) {
-        (void)follower_.Record().Predict(*cm);
-      }
+    case kTexts:
+      textsAsked_ = true;
+      return true;
+    case kPredict:
+      (void)panel_.ClickGraph({index / kPlaceScale, value / kPlaceScale});
       break;
-    }
+    case kEnter:
+      (void)panel_.Predict(index, value);
+      break;
+    case kClear:
+      (void)panel_.ClearPredictions();
+      break;
+    case kReveal:
+      (void)panel_.Reveal(index);
+      break;
     default:
       return false;
   }
@@ -47,16 +47,28 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
 // of every frame's moving point; the table and the rest of the graph go only when they change, and while the panel
 // is closed nothing is built.
 void RecordPage::BeforeBrowserRuns() {
+  if (textsAsked_) {
+    textsAsked_ = false;
+    page_record_show(TextsMessage().c_str());
+  }
   if (!open_ || !changed_) return;
   changed_ = false;
-  record::Table table = record::TableOf(follower_.Record(), follower_.Series(), ratio_);
-  const bool newTable = !sent_ || !SameTable(table, lastTable_);
-  const record::Graph graph = CurrentGraph();
+  // The worksheet follows the quantity shown, which changes only with the boxes.
+  const std::vector<record::Quantity> series = follower_.Series();
+  if (!sent_ || series != lastSeries_) {
+    page_record_show(WorksheetMessage(record::WorksheetOf(series.front())).c_str());
+    lastSeries_ = series;
+  }
+  record::TableGrid grid = panel_.CurrentGrid();
+  const bool newTable = !sent_ || grid != lastGrid_;
+  const record::Table table = newTable ? panel_.CurrentTable() : record::Table{};
+  const record::Graph graph = panel_.CurrentGraph();
   std::string graphMessage = GraphMessage(graph);
   const bool newGraph = !sent_ || graphMessage != lastGraph_;
-  page_record_show(
-      PanelMessage(newTable ? &table : nullptr, newGraph ? &graphMessage : nullptr, graph, switches_, ratio_).c_str());
-  if (newTable) lastTable_ = std::move(table);
+  page_record_show(PanelMessage(newTable ? &grid : nullptr, &table, newGraph ? &graphMessage : nullptr, graph,
+                                panel_.Switches())
+                       .c_str());
+  if (newTable) lastGrid_ = std::move(grid);
   if (newGraph) lastGraph_ = std::move(graphMessage);
   sent_ = true;
 }

@@ -133,7 +133,7 @@ const Page = (() => {
     // A lesson that fails before it is ready did not come whole out of its file.
     if (kind === 'stopped' && !Stage.ready) {
       stop();
-      root.dataset.lesson = 'damaged';
+      Boot.failedToStart();
       return;
     }
     stop();
@@ -145,6 +145,10 @@ const Page = (() => {
   const lessonFault = (error) => typeof WebAssembly === 'object' && error instanceof WebAssembly.RuntimeError;
   window.addEventListener('error', (e) => { if (lessonFault(e.error)) fail('stopped'); });
   window.addEventListener('unhandledrejection', (e) => { if (lessonFault(e.reason)) fail('stopped'); });
+
+  // A frame without the focus (one of another origin may not take it at the start) is given none of the lesson's:
+  // the first Tab into the frame would start from there, past スタート, where in a window of its own it starts.
+  const mayFocus = () => window.parent === window || document.hasFocus();
 
   // Stops the lesson where it stands: no event, frame or redraw reaches it any more.
   function stop() {
@@ -284,15 +288,17 @@ const Page = (() => {
       return active === stage || active === document.body || active === null ? -1 : -2;
     },
     focusButton(index) {
-      buttons[index].focus({preventScroll: true});
+      if (mayFocus()) buttons[index].focus({preventScroll: true});
     },
     focusStage() {
-      stage.focus({preventScroll: true});
+      if (mayFocus()) stage.focus({preventScroll: true});
     },
 
     // The scene at rest is on the screen once its pictures are decoded and the next frame is drawn.
     async show() {
       fit();
+      // In a frame without the focus, the markup's autofocus is dropped as well (mayFocus).
+      if (!mayFocus() && document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
       const shown = [background, ...images.filter((img) => !img.hidden)];
       await Promise.all(shown.map((img) => img.decode().catch(() => {})));
       requestAnimationFrame(() => {

@@ -1,24 +1,24 @@
 // The 表とグラフ panel: the ride's table and graph beside the window (below it on an upright screen), opened by a
 // control in the bars around the window, by F2 or by #record in the address. It draws only what the lesson's
-// core sends (rows, the graph in panel units, the switches, the text alternative) and passes clicks back in.
+// core sends (its texts, the switches, the rows, the graph as a list of styled items in panel units, the text
+// alternative) and passes clicks back in.
 'use strict';
 
 const RecordPanel = (() => {
   const doc = document;
   const root = doc.documentElement;
-  const EVENT_OPEN = 10, EVENT_SWITCH = 11, EVENT_PREDICT = 12;  // record_page.h
+  const EVENT_OPEN = 10, EVENT_SWITCH = 11, EVENT_PREDICT = 12, EVENT_TEXTS = 13, EVENT_ENTER = 14, EVENT_CLEAR = 15,
+    EVENT_REVEAL = 16;  // record_page.h
   const kPlaceScale = 100;  // a prediction's place travels in hundredths of panel units
   const kPanelWidth = 480, kPanelHeight = 380;  // the core's panel units (record/graph.h)
   const {kWidth, kHeight} = Stage;  // the window's size, in window pixels
   // The panel's own size in window pixels, beside the window (as high as it) or below it (as wide); scaled with the
   // window as one.
   const SIDE = {width: 600, height: kHeight, graphWidth: 384};
-  const STACKED = {width: kWidth, height: 420, graphWidth: 400};
+  const STACKED = {width: kWidth, height: 500, graphWidth: 400};
   const kMargin = 4;    // CSS px between the toggle and the viewport's edge
   const kLargest = 44;  // CSS px: a finger's target
   const kSmallest = 24;
-  const COLOURS = {covered: 'rgb(200,0,200)', remaining: 'rgb(0,150,0)', grid: 'rgb(220,220,220)',
-    prediction: 'rgb(0,70,200)', moving: 'rgb(255,140,0)'};
   const FONT = '"Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic UI", "Meiryo", "Hiragino Sans", "IPAPGothic", sans-serif';
 
   const make = (tag, props = {}, ...children) => {
@@ -28,34 +28,45 @@ const RecordPanel = (() => {
     return el;
   };
 
+  // The core's texts by name (record/panel_texts.cpp), there before the lesson is ready and the panel can open.
+  let texts = {};
+  const named = [];  // [element, text's name, attribute or none for the element's text]
+  const say = (el, key, attribute) => named.push([el, key, attribute]);
+
   // The control in the bars: out of the tab order (the keyboard has F2), so the lesson's order stays as it is.
-  const toggle = make('button', {type: 'button', id: 'record-toggle', tabIndex: -1, textContent: '表とグラフ'});
+  const toggle = make('button', {type: 'button', id: 'record-toggle', tabIndex: -1});
+  say(toggle, 'title');
   toggle.setAttribute('aria-pressed', 'false');
   toggle.setAttribute('aria-controls', 'record');
 
   const panel = make('section', {id: 'record', hidden: true, lang: 'ja'});
   panel.setAttribute('aria-labelledby', 'record-title');
-  const title = make('h2', {id: 'record-title', textContent: '表とグラフ'});
-  const switchBox = (id, caption) => {
-    const input = make('input', {type: 'checkbox', id});
-    return {input, label: make('label', {className: 'record-switch'}, input, make('span', {textContent: caption}))};
+  const title = make('h2', {id: 'record-title'});
+  say(title, 'title');
+  // The switches as the core lists them, made at its first message: record-line, record-formula, ...
+  const switchBar = make('div', {className: 'record-bar'}, title);
+  const switches = new Map();
+  const action = (id, key) => {
+    const button = make('button', {type: 'button', id, className: 'record-action'});
+    say(button, key);
+    return button;
   };
-  const switches = [switchBox('record-line', '直線'), switchBox('record-formula', '式'),
-    switchBox('record-ratio', 'y ÷ x（比例定数）')];
-  const action = (id, caption) => make('button', {type: 'button', id, className: 'record-action', textContent: caption});
-  const copyButton = action('record-copy', '表をコピー');
-  const csvButton = action('record-csv', 'CSV で保存');
-  const printButton = action('record-print', '印刷');
-  const closeButton = action('record-close', '閉じる');
+  const copyButton = action('record-copy', 'copy');
+  const csvButton = action('record-csv', 'saveCsv');
+  const printButton = action('record-print', 'print');
+  const worksheetButton = action('record-worksheet-print', 'worksheet');
+  const closeButton = action('record-close', 'close');
   const status = make('p', {id: 'record-status'});
   status.setAttribute('role', 'status');
-  const table = make('table', {id: 'record-table'}, make('caption', {textContent: '表'}));
+  const caption = make('caption');
+  say(caption, 'tableName');
+  const table = make('table', {id: 'record-table'}, caption);
   const head = table.createTHead();
   const body = table.createTBody();
   const tableBox = make('div', {className: 'record-table-box'}, table);
   const canvas = make('canvas', {id: 'record-graph'});
   canvas.setAttribute('role', 'img');
-  canvas.setAttribute('aria-label', 'グラフ');
+  say(canvas, 'graphName', 'aria-label');
   canvas.setAttribute('aria-describedby', 'record-graph-text');
   // The moving point of a continuous ride on a layer of its own: a frame redraws only that.
   const movingLayer = make('canvas', {id: 'record-moving'});
@@ -63,19 +74,41 @@ const RecordPanel = (() => {
   // Both drawn in memory, as the stage's lines are: WebKitGTK's web process, with these two on the graphics card,
   // crashed in its cache of that card's resources after some loads of the page (the first call decides).
   for (const c of [canvas, movingLayer]) c.getContext('2d', {willReadFrequently: true});
-  const hint = make('p', {id: 'record-hint', textContent: 'グラフをクリックすると、次の x の予想（白抜きの丸）を置けます。'});
+  const hint = make('p', {id: 'record-hint'});
+  say(hint, 'hint');
+  // The keyboard's way to a prediction: x and y typed, Enter or the button places it.
+  const field = (id, key) => {
+    const input = make('input', {type: 'text', id, inputMode: 'decimal', autocomplete: 'off', size: 5});
+    const label = make('label', {htmlFor: id});
+    say(label, key);
+    return {input, label};
+  };
+  const predictX = field('record-predict-x', 'predictX');
+  const predictY = field('record-predict-y', 'predictY');
+  const predictButton = make('button', {type: 'submit', id: 'record-predict', className: 'record-action'});
+  say(predictButton, 'predictAdd');
+  const clearButton = action('record-clear', 'predictClear');
+  const predictForm = make('form', {id: 'record-predict-form'}, predictX.label, predictX.input, predictY.label,
+    predictY.input, predictButton, clearButton);
+  const lengths = make('p', {id: 'record-lengths'});
+  say(lengths, 'lengths');
   const graphText = make('div', {id: 'record-graph-text', className: 'visually-hidden'});
   panel.append(
-    make('div', {className: 'record-bar'}, title, ...switches.map((s) => s.label)),
-    make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, closeButton, status),
-    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, hint), graphText);
+    switchBar,
+    make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, worksheetButton,
+      closeButton, status),
+    tableBox, make('figure', {className: 'record-graph'}, canvas, movingLayer, predictForm, hint, lengths), graphText);
+
+  // The ワークシート: a page of its own, shown only in print, made from the core's worksheet when it is printed.
+  const sheet = make('section', {id: 'record-worksheet', lang: 'ja', hidden: true});
+  let worksheet = null;
 
   let open = false;
   let layout = SIDE;
   let scale = 1;
   let graph = null;
   let moving = [];
-  let texts = {tsv: '', csv: ''};
+  let tableTexts = {tsv: '', csv: ''};
   let pending = {};  // the newest table, graph, moving point and switches not yet drawn
   let frame = 0;
 
@@ -143,34 +176,32 @@ const RecordPanel = (() => {
     window.dispatchEvent(new Event('resize'));
   }
 
+  // The core's grid: upright, its first row is the header; horizontal, each row starts with its header. A hidden
+  // cell of the マスク mode is a button that reveals it.
   function fillTable(t) {
-    const header = make('tr');
-    for (const cell of t.header) {
-      const th = make('th', {textContent: cell});
-      th.scope = 'col';
-      header.append(th);
-    }
-    head.replaceChildren(header);
-    body.replaceChildren(...t.rows.map((row) => {
-      const tr = make('tr');
-      row.forEach((cell, i) => {
-        const el = make(i === 0 ? 'th' : 'td', {textContent: cell});
-        if (i === 0) el.scope = 'row';
-        tr.append(el);
-      });
-      return tr;
-    }));
-    texts = {tsv: t.tsv, csv: t.csv};
-    tableBox.scrollTop = tableBox.scrollHeight;  // the newest row in view
+    const cellOf = (cell, scope) => {
+      const el = make(scope ? 'th' : 'td');
+      if (scope) el.scope = scope;
+      if (cell.masked) {
+        const reveal = make('button', {type: 'button', className: 'record-reveal', textContent: cell.text});
+        reveal.addEventListener('click', () => Page.post(EVENT_REVEAL, cell.tenths, 0));
+        el.append(reveal);
+      } else {
+        el.textContent = cell.text;
+      }
+      return el;
+    };
+    const rows = t.cells.map((row, r) => make('tr', {}, ...row.map((cell, c) =>
+      cellOf(cell, !t.horizontal && r === 0 ? 'col' : c === 0 ? 'row' : cell.header ? 'col' : ''))));
+    table.classList.toggle('horizontal', t.horizontal);
+    head.replaceChildren(...(t.horizontal ? [] : rows.slice(0, 1)));
+    body.replaceChildren(...(t.horizontal ? rows : rows.slice(1)));
+    tableTexts = {tsv: t.tsv, csv: t.csv};
+    // The newest in view: the last row, or, horizontal, the last column.
+    tableBox.scrollTop = tableBox.scrollHeight;
+    if (t.horizontal) tableBox.scrollLeft = tableBox.scrollWidth;
   }
 
-  const colour = (remaining) => (remaining ? COLOURS.remaining : COLOURS.covered);
-  function fillDot(ctx, x, y, radius, fill) {
-    ctx.beginPath();
-    ctx.arc(x, y, radius, 0, 2 * Math.PI);
-    ctx.fillStyle = fill;
-    ctx.fill();
-  }
   // A layer cleared and set to draw in panel units.
   function layer(c) {
     const ctx = c.getContext('2d');
@@ -181,79 +212,48 @@ const RecordPanel = (() => {
     return ctx;
   }
 
-  function drawMoving() {
-    const ctx = layer(movingLayer);
-    for (const [x, y, remaining] of moving) {
-      fillDot(ctx, x, y, 5, COLOURS.moving);
-      fillDot(ctx, x, y, 2, colour(remaining));
+  // One of the core's styled items (record/drawing.h), drawn as the desktop's painter draws it.
+  function drawItem(ctx, item) {
+    ctx.fillStyle = ctx.strokeStyle = item.colour;
+    ctx.beginPath();
+    switch (item.kind) {
+      case 'line':
+        ctx.lineWidth = item.size;
+        ctx.moveTo(item.x, item.y);
+        ctx.lineTo(item.x2, item.y2);
+        ctx.stroke();
+        break;
+      case 'dot':
+        ctx.arc(item.x, item.y, item.size, 0, 2 * Math.PI);
+        ctx.fill();
+        break;
+      case 'square':
+        ctx.fillRect(item.x - item.size, item.y - item.size, 2 * item.size, 2 * item.size);
+        break;
+      case 'ring':
+        ctx.lineWidth = item.size;
+        ctx.arc(item.x, item.y, item.radius, 0, 2 * Math.PI);
+        ctx.stroke();
+        break;
+      case 'text':
+        ctx.font = `${item.size}px ${FONT}`;
+        ctx.textAlign = item.align;
+        ctx.textBaseline = item.baseline;
+        ctx.fillText(item.text, item.x, item.y);
+        break;
     }
   }
 
-  // The core's primitives, drawn as the desktop's painter draws them.
+  function drawMoving() {
+    const ctx = layer(movingLayer);
+    for (const item of moving) drawItem(ctx, item);
+  }
+
   function drawGraph() {
     const ctx = layer(canvas);
     ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, kPanelWidth, kPanelHeight);
-    if (!graph) return;
-    const g = graph;
-    const line = (x1, y1, x2, y2) => {
-      ctx.beginPath();
-      ctx.moveTo(x1, y1);
-      ctx.lineTo(x2, y2);
-      ctx.stroke();
-    };
-    const dot = (x, y, radius, fill) => fillDot(ctx, x, y, radius, fill);
-    const [[left, top], [right]] = [g.plot.slice(0, 2), g.plot.slice(2)];
-    const [ox, oy] = g.origin;
-    ctx.font = `12px ${FONT}`;
-    ctx.lineWidth = 1;
-    ctx.strokeStyle = COLOURS.grid;
-    for (const [x1, y1, x2, y2] of g.grid) line(x1, y1, x2, y2);
-
-    ctx.strokeStyle = '#000';
-    ctx.fillStyle = '#000';
-    ctx.lineWidth = 1.5;
-    line(ox, oy, right + 10, oy);
-    line(ox, oy, ox, top - 10);
-    ctx.textAlign = 'center';
-    ctx.textBaseline = 'top';
-    for (const [x, y, label] of g.xTicks) {
-      line(x, y, x, y + 4);
-      if (label !== '0') ctx.fillText(label, x, y + 5);
-    }
-    ctx.textAlign = 'right';
-    ctx.textBaseline = 'middle';
-    for (const [x, y, label] of g.yTicks) {
-      line(x, y, x - 4, y);
-      if (label !== '0') ctx.fillText(label, x - 6, y);
-    }
-    ctx.textBaseline = 'top';
-    ctx.fillText('O', ox - 4, oy + 3);
-    ctx.fillText(g.xLabel, right + 20, oy + 20);
-    ctx.textAlign = 'left';
-    ctx.textBaseline = 'middle';
-    ctx.fillText(g.yLabel, ox + 6, top - 18);
-
-    ctx.lineWidth = 2;
-    for (const [x1, y1, x2, y2, remaining] of g.segments) {
-      ctx.strokeStyle = colour(remaining);
-      line(x1, y1, x2, y2);
-    }
-    ctx.font = `16px ${FONT}`;
-    ctx.textBaseline = 'alphabetic';
-    for (const [x, y, remaining, text] of g.formulas) {
-      ctx.fillStyle = colour(remaining);
-      ctx.fillText(text, x, y);
-    }
-    for (const [x, y, remaining] of g.points) dot(x, y, 3.5, colour(remaining));
-    if (g.prediction) {
-      const [x, y] = g.prediction;
-      ctx.beginPath();
-      ctx.arc(x, y, 6.5, 0, 2 * Math.PI);
-      ctx.strokeStyle = COLOURS.prediction;
-      ctx.lineWidth = 2;
-      ctx.stroke();
-    }
+    if (graph) for (const item of graph.items) drawItem(ctx, item);
   }
 
   // Drawn once a display frame, from the newest of each part: a continuous ride sends a message every frame of its
@@ -272,20 +272,34 @@ const RecordPanel = (() => {
       moving = m;
       drawMoving();
     }
-    if (states) switches.forEach((s, i) => { s.input.checked = states[i] === 1; });
+    if (states) showSwitches(states);
   }
 
-  function say(text) {
-    status.textContent = text;
+  // The switches in the core's order; made once, then only ticked or not as the core says.
+  function showSwitches(states) {
+    for (const s of states) {
+      let input = switches.get(s.key);
+      if (!input) {
+        input = make('input', {type: 'checkbox', id: `record-${s.key}`});
+        input.addEventListener('click', () => Page.post(EVENT_SWITCH, s.index, input.checked ? 1 : 0));
+        switches.set(s.key, input);
+        switchBar.append(make('label', {className: 'record-switch'}, input, make('span', {textContent: s.caption})));
+      }
+      input.checked = s.on;
+    }
+  }
+
+  function tell(key) {
+    status.textContent = texts[key];
   }
 
   // Where the page may write to the clipboard, it does; elsewhere the copy command puts the text there.
   async function copyTable() {
-    const text = texts.tsv;
+    const text = tableTexts.tsv;
     try {
       if (navigator.clipboard && navigator.clipboard.writeText) {
         await navigator.clipboard.writeText(text);
-        return say('表をコピーしました。表計算ソフトに貼り付けられます。');
+        return tell('copied');
       }
     } catch {
       // refused (no permission, not a secure context): the command below may still do it
@@ -303,27 +317,60 @@ const RecordPanel = (() => {
       done = false;
     }
     doc.removeEventListener('copy', put);
-    say(done ? '表をコピーしました。表計算ソフトに貼り付けられます。' : '表をコピーできませんでした。');
+    tell(done ? 'copied' : 'copyFailed');
+  }
+
+  function printWorksheet() {
+    if (!worksheet) return;
+    const w = worksheet;
+    const cellsOf = (head, cells) => make('tr', {}, make('th', {scope: 'row', textContent: head}),
+      ...cells.map((text) => make('td', {textContent: text})));
+    const blank = make('table', {className: 'worksheet-table'}, make('tbody', {},
+      cellsOf(w.header[0], w.xs), cellsOf(w.header[1], w.xs.map((x, i) => (i === 0 ? w.firstY : '')))));
+    const grid = make('canvas', {className: 'worksheet-graph'});
+    const k = 4;  // finer than the sheet shows it
+    grid.width = kPanelWidth * k;
+    grid.height = kPanelHeight * k;
+    const ctx = grid.getContext('2d', {willReadFrequently: true});
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, grid.width, grid.height);
+    ctx.setTransform(k, 0, 0, k, 0, 0);
+    for (const item of w.items) drawItem(ctx, item);
+    sheet.replaceChildren(make('h1', {textContent: w.title}), make('p', {className: 'worksheet-name', textContent: w.nameLine}),
+      make('p', {className: 'worksheet-lengths', textContent: w.lengths}), blank, grid,
+      make('ol', {}, ...w.questions.map((q) => make('li', {textContent: q}))));
+    root.classList.add('record-worksheet');
+    window.print();
   }
 
   function saveCsv() {
-    const blob = new Blob([texts.csv], {type: 'text/csv;charset=utf-8'});
+    const blob = new Blob([tableTexts.csv], {type: 'text/csv;charset=utf-8'});
     const url = URL.createObjectURL(blob);
-    const link = make('a', {href: url, download: '表とグラフ.csv', hidden: true});
+    const link = make('a', {href: url, download: texts.csvFileName, hidden: true});
     doc.body.append(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
-    say('CSV ファイルを保存しました。');
+    // The page cannot know whether the browser saved it (it may ask, or hold back a second download).
+    tell('csvHandedOver');
   }
 
   toggle.addEventListener('mousedown', (e) => e.preventDefault());  // the lesson keeps the focus
   toggle.addEventListener('click', () => setOpen(!open));
   closeButton.addEventListener('click', () => setOpen(false));
-  switches.forEach((s, i) => s.input.addEventListener('click', () => Page.post(EVENT_SWITCH, i, s.input.checked ? 1 : 0)));
+  predictForm.addEventListener('submit', (e) => {
+    e.preventDefault();
+    const x = Number(predictX.input.value.trim()), y = Number(predictY.input.value.trim());
+    if (predictX.input.value.trim() === '' || predictY.input.value.trim() === '' || !Number.isFinite(x) ||
+        !Number.isFinite(y) || Math.abs(x) > 1e6 || Math.abs(y) > 1e6) return;
+    Page.post(EVENT_ENTER, Math.round(x * 10), Math.round(y));
+    predictX.input.value = predictY.input.value = '';
+  });
+  clearButton.addEventListener('click', () => Page.post(EVENT_CLEAR, 0, 0));
   copyButton.addEventListener('click', copyTable);
   csvButton.addEventListener('click', saveCsv);
   printButton.addEventListener('click', () => window.print());
+  worksheetButton.addEventListener('click', printWorksheet);
   // A click or tap on the graph: its place in panel units, for the core to turn into a prediction.
   canvas.addEventListener('click', (e) => {
     const r = canvas.getBoundingClientRect();
@@ -339,10 +386,14 @@ const RecordPanel = (() => {
   });
   // On paper the graph is drawn finer than on the screen.
   window.addEventListener('beforeprint', () => { if (open) sizeCanvas(4); });
-  window.addEventListener('afterprint', () => { if (open) sizeCanvas(); });
+  window.addEventListener('afterprint', () => {
+    root.classList.remove('record-worksheet');
+    if (open) sizeCanvas();
+  });
 
   Page.setCompanion({room, place});
-  doc.body.append(toggle, panel);
+  Page.post(EVENT_TEXTS, 0, 0);
+  doc.body.append(toggle, panel, sheet);
   if (location.hash === '#record') setOpen(true);
   window.addEventListener('hashchange', () => { if (location.hash === '#record') setOpen(true); });
 
@@ -350,6 +401,18 @@ const RecordPanel = (() => {
     // From the lesson's core (record_page.cpp): what the panel shows now, as JSON.
     show(message) {
       const m = JSON.parse(message);
+      if (m.worksheet) {
+        worksheet = m.worksheet;
+        return;
+      }
+      if (m.texts) {
+        texts = m.texts;
+        for (const [el, key, attribute] of named) {
+          if (attribute) el.setAttribute(attribute, texts[key]);
+          else el.textContent = texts[key];
+        }
+        return;
+      }
       for (const part of ['table', 'graph', 'moving', 'switches']) if (m[part]) pending[part] = m[part];
       if (!frame) frame = requestAnimationFrame(drawPending);
     },

@@ -6,19 +6,29 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { readState, press, waitFor, lessonUrl, afterPaint, TITLE } from '../lesson.mjs';
+import { readState, press, waitFor, lessonUrl, afterPaint, openLesson, TITLE } from '../lesson.mjs';
 import { decodePng, COLOURS } from '../driver/picture.mjs';
 import { serve } from '../serve.mjs';
 import { packedSpan, repacked } from '../packed.mjs';
 
-const DAMAGED_JA = 'この教材のファイルは壊れています。もう一度コピーしてください。';
-const DAMAGED_EN = "This lesson's file is damaged. Please copy it again.";
+// How to copy the file itself, and not to save the page: a page saved with its parts loses the packed code.
+const DAMAGED_JA = 'この教材のファイルは壊れています。元の HTML ファイルそのものを、フォルダーや USB メモリーからもう一度コピーするか、' +
+  'ダウンロードし直してください。ブラウザーの「名前を付けて保存」で保存したページでは動きません。';
+const DAMAGED_EN = "This lesson's file is damaged. Copy the original HTML file itself again, from its folder or USB stick, or " +
+  'download it again. A page saved with the browser\'s "Save page as" does not work.';
+export const BLOCKED_JA = 'この教材は、サーバーのセキュリティ設定（Content-Security-Policy）で動かないようになっています。' +
+  'ファイルは壊れていません。サーバーの管理者に相談してください。';
+export const BLOCKED_EN = "The server's security settings (its Content-Security-Policy) block this lesson. The file is not damaged. " +
+  "Please ask the server's administrator.";
+export const SCRIPTS_OFF_JA = 'このページでは教材のプログラムが動きません。保存し直したページ（MHTML など）ではなく、元の HTML ファイルを開いてください。';
+export const SCRIPTS_OFF_EN = "The lesson's code does not run in this page. Open the original HTML file, not a page saved from it (such as MHTML).";
 
 // Where a copy can be cut: bytes kept of the whole, and where that lands for a reader of a failure.
 function cuts(bytes) {
   const text = bytes.toString('latin1');
   const code = packedSpan(text);
   return [
+    { name: 'cut at 10 %', keep: Math.floor(bytes.length * 0.1) },
     { name: 'cut at 50 %', keep: Math.floor(bytes.length * 0.5) },
     { name: 'cut at 90 %', keep: Math.floor(bytes.length * 0.9) },
     { name: 'its last 200 bytes missing', keep: bytes.length - 200 },
@@ -33,23 +43,29 @@ function where(bytes, keep) {
   return `${keep} of ${bytes.length} bytes, after the start of script ${scripts}`;
 }
 
-// The message as a pupil sees it: shown over the whole window, white, the stage gone.
-async function expectMessage(page, what) {
-  await waitFor(page, () => document.documentElement.dataset.lesson === 'damaged' && document.readyState === 'complete',
-    20000, `data-lesson "damaged" (${what})`);
-  const seen = await page.evaluate(() => {
-    const message = document.getElementById('damaged');
+// A message as a pupil sees it: shown over the whole window, white, the stage gone. By default the damaged-file one,
+// once the page's state says the file is damaged (a state of null: whatever the page's state).
+async function expectMessage(page, what, { id = 'damaged', ja = DAMAGED_JA, en = DAMAGED_EN, state = 'damaged',
+  within = 20000, stageGone = true, scriptless = false } = {}) {
+  await waitFor(page, (messageId, expected) => {
+    const message = document.getElementById(messageId);
+    return document.readyState === 'complete' && (!expected || document.documentElement.dataset.lesson === expected) &&
+      Boolean(message) && getComputedStyle(message).display !== 'none' && getComputedStyle(message).visibility === 'visible';
+  }, within, `the message #${id} (${what})`, id, state);
+  const seen = await page.evaluate((messageId) => {
+    const message = document.getElementById(messageId);
     const r = message.getBoundingClientRect();
     const lesson = document.getElementById('lesson');
     return { text: message.innerText, display: getComputedStyle(message).display, covers: r.width >= innerWidth && r.height >= innerHeight,
       stage: Boolean(lesson) && lesson.getClientRects().length > 0 };
-  });
-  assert.ok(seen.text.includes(DAMAGED_JA), `the Japanese message (${what}): ${JSON.stringify(seen.text)}`);
-  assert.ok(seen.text.includes(DAMAGED_EN), `the English message under it (${what})`);
+  }, id);
+  assert.ok(seen.text.includes(ja), `the Japanese message (${what}): ${JSON.stringify(seen.text)}`);
+  assert.ok(seen.text.includes(en), `the English message under it (${what})`);
   assert.ok(seen.covers && seen.display !== 'none', `the message covers the window (${what})`);
-  assert.equal(seen.stage, false, `no stage is shown (${what})`);
-  // What the page holds must have been painted: under load an engine's screenshot can lag a frame behind.
-  await waitFor(page, afterPaint, 5000, 'a paint before the screenshot');
+  if (stageGone) assert.equal(seen.stage, false, `no stage is shown (${what})`);
+  // What the page holds must have been painted: under load an engine's screenshot can lag a frame behind. A page
+  // that runs no scripts runs no frame callbacks either; there the message has been shown for seconds already.
+  if (!scriptless) await waitFor(page, afterPaint, 5000, 'a paint before the screenshot');
   const shot = decodePng(await page.screenshot());
   let white = 0, dark = 0;
   for (let p = 0; p < shot.width * shot.height; p++) {
@@ -60,6 +76,18 @@ async function expectMessage(page, what) {
   assert.ok(white > shot.width * shot.height * 0.8, `the page is the white message, not a black stage (${what})`);
   assert.ok(dark > 50, `the message's text is drawn (${what})`);
 }
+
+// A copy with a first script of the test's own, before all of the page's, that notes every error the page leaves
+// uncaught: a damaged copy says so without failing on the way.
+const ERROR_PROBE = '<script>window.__errors = []; addEventListener("error", (e) => __errors.push(String(e.message))); ' +
+  'addEventListener("unhandledrejection", (e) => __errors.push(String(e.reason)));</script>';
+const withErrorProbe = (bytes) => {
+  const at = bytes.indexOf('<head>') + '<head>'.length;
+  return Buffer.concat([bytes.subarray(0, at), Buffer.from(ERROR_PROBE), bytes.subarray(at)]);
+};
+const expectNoErrors = async (page, what) => {
+  assert.deepEqual(await page.evaluate(() => window.__errors), [], `errors the page left uncaught (${what})`);
+};
 
 function withCopies(make) {
   const dir = mkdtempSync(join(tmpdir(), 'lesson-copies-'));
@@ -80,12 +108,16 @@ async function expectReadsRight(page, what) {
       text: document.getElementById('Text1_1').getAttribute('aria-label'),
       description: document.getElementById('scene-description').textContent,
       damaged: (document.getElementById('damaged')?.textContent || '').replace(/\s+/g, ' ').trim(),
+      blocked: (document.getElementById('blocked')?.textContent || '').replace(/\s+/g, ' ').trim(),
+      scriptsOff: (document.getElementById('scripts-off')?.textContent || '').replace(/\s+/g, ' ').trim(),
       noscript: parsed.body.textContent.trim() };
   });
   assert.equal(names.scene, 'エスカレーターの図', `the scene's name (${what})`);
   assert.equal(names.text, '残りの高さ（cm）', `a number box's name (${what})`);
   assert.match(names.description, /^人はエスカレーターの下の乗り口に立っています。/, `the scene's description (${what})`);
   assert.equal(names.damaged, `${DAMAGED_JA} ${DAMAGED_EN}`, `the damaged-file message (${what})`);
+  assert.equal(names.blocked, `${BLOCKED_JA} ${BLOCKED_EN}`, `the blocked-by-the-server message (${what})`);
+  assert.equal(names.scriptsOff, `${SCRIPTS_OFF_JA} ${SCRIPTS_OFF_EN}`, `the scripts-off message (${what})`);
   assert.equal(names.noscript, 'この教材を使うには JavaScript を有効にしてください。', `the no-script message (${what})`);
   await press(page, 'Cmd終了');
   await waitFor(page, () => Boolean(document.getElementById('closed-message')), 10000, `the end screen (${what})`);
@@ -102,7 +134,7 @@ export const scenarios = [
     async run({ page, file }) {
       const bytes = readFileSync(file);
       const copies = withCopies((dir) => cuts(bytes).map(({ name, keep }, i) => {
-        writeFileSync(join(dir, `cut-${i}.html`), bytes.subarray(0, keep));
+        writeFileSync(join(dir, `cut-${i}.html`), withErrorProbe(bytes.subarray(0, keep)));
         return { name: `${name}: ${where(bytes, keep)}`, file: `cut-${i}.html` };
       }));
       const server = await serve(copies.dir);
@@ -110,8 +142,10 @@ export const scenarios = [
         for (const { name, file: copy } of copies.names) {
           await page.goto(lessonUrl(join(copies.dir, copy)));
           await expectMessage(page, `${name}, from file://`);
+          await expectNoErrors(page, `${name}, from file://`);
           await page.goto(server.url(copy));
           await expectMessage(page, `${name}, over HTTP`);
+          await expectNoErrors(page, `${name}, over HTTP`);
         }
       } finally {
         await server.close();
@@ -171,6 +205,83 @@ export const scenarios = [
         await expectReadsRight(page, 'served as windows-1252');
       } finally {
         await server.close();
+        copies.remove();
+      }
+    },
+  },
+  {
+    // A school's server may send a Content-Security-Policy of its own, which the browser applies on top of the page's.
+    name: 'served with a security policy that blocks WebAssembly or inline scripts, the page says the server blocks it',
+    timeout: 120000,
+    async run({ page, file }) {
+      const copies = withCopies((dir) => {
+        writeFileSync(join(dir, 'lesson.html'), readFileSync(file));
+        return ['lesson.html'];
+      });
+      const policies = [
+        { name: 'no WebAssembly', policy: "script-src 'unsafe-inline'", state: 'blocked' },
+        // The page's first script never runs, so its state stays as the markup wrote it.
+        { name: 'no inline scripts', policy: "script-src 'self'", state: 'loading' },
+      ];
+      let policy = null;
+      const server = await serve(copies.dir, undefined, () => ({ 'Content-Security-Policy': policy }));
+      try {
+        for (const p of policies) {
+          policy = p.policy;
+          await page.goto(server.url('lesson.html'));
+          await expectMessage(page, `${p.name}: ${p.policy}`, { id: 'blocked', ja: BLOCKED_JA, en: BLOCKED_EN, state: p.state });
+          const damagedShown = await page.evaluate(() => getComputedStyle(document.getElementById('damaged')).display !== 'none');
+          assert.equal(damagedShown, false, `the damaged-file message is not shown as well (${p.name})`);
+        }
+        // The page's own policy, sent by the server too, lets it run.
+        policy = "default-src 'none'; img-src data:; style-src 'unsafe-inline'; script-src 'unsafe-inline' 'wasm-unsafe-eval'";
+        await page.goto(server.url('lesson.html'));
+        await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready under a policy that allows it');
+      } finally {
+        await server.close();
+        copies.remove();
+      }
+    },
+  },
+  {
+    name: 'a copy whose scripts never run (saved as MHTML, or its scripts taken out) says so after a few seconds',
+    timeout: 120000,
+    async run({ engine, page, file }) {
+      await openLesson(page, file);
+      // In the running page the message's element is defined by the page's first script, and never shown.
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('scripts-off')).display), 'none',
+        'the scripts-off message in the running page');
+      const copies = withCopies((dir) => [
+        // The running page as a saver writes it out: its elements as they stand, without its scripts.
+        { name: 'without its scripts', file: 'saved.html' },
+        // Chromium's own single-file save: its scripts never run.
+        ...(engine === 'chromium' ? [{ name: 'saved as MHTML', file: 'saved.mhtml' }] : []),
+      ]);
+      const saved = await page.evaluate(() => {
+        const copy = document.documentElement.cloneNode(true);
+        for (const script of copy.querySelectorAll('script')) script.remove();
+        return `<!DOCTYPE html>\n${copy.outerHTML}`;
+      });
+      writeFileSync(join(copies.dir, 'saved.html'), saved);
+      if (engine === 'chromium') {
+        const cdp = await page.page.createCDPSession();
+        writeFileSync(join(copies.dir, 'saved.mhtml'), (await cdp.send('Page.captureSnapshot', { format: 'mhtml' })).data);
+        await cdp.detach();
+      }
+      try {
+        for (const { name, file: copy } of copies.names) {
+          await page.goto(lessonUrl(join(copies.dir, copy)));
+          // Until the delay is over the page shows what was saved, the stage as it stood.
+          const first = await page.evaluate(() => ({ at: performance.now(), state: document.documentElement.dataset.lesson,
+            visibility: getComputedStyle(document.getElementById('scripts-off')).visibility,
+            stage: document.getElementById('lesson').getClientRects().length > 0 }));
+          assert.equal(first.state, 'ready', `the saved state (${name})`);
+          assert.ok(first.stage, `the stage is shown (${name})`);
+          if (first.at < 3000) assert.equal(first.visibility, 'hidden', `no message yet, ${first.at.toFixed(0)} ms in (${name})`);
+          await expectMessage(page, name, { id: 'scripts-off', ja: SCRIPTS_OFF_JA, en: SCRIPTS_OFF_EN, state: null,
+            stageGone: false, within: 15000, scriptless: true });
+        }
+      } finally {
         copies.remove();
       }
     },

@@ -1,13 +1,25 @@
 // The keyboard as a learner uses it, with real key events: the layout's tab order, rides started from the
 // keyboard that never leave the focus on 終了, and a stepwise ride stepped with Space and Enter.
 import assert from 'node:assert/strict';
-import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { readState, waitFor, startRecording, recording, sleep, stageShot } from '../lesson.mjs';
+import { serve } from '../serve.mjs';
 import { TAB_ORDER, BOX, BACKGROUND_FEATURES } from '../geometry.mjs';
 import { seconds } from './rides.mjs';
+
+// Polls a function in a frame of the page until it returns a truthy value.
+async function waitForFrame(frame, fn, ms, what) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const value = await frame.evaluate(fn).catch(() => undefined);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out after ${ms} ms waiting for ${what} (last: ${JSON.stringify(value)})`);
+    await sleep(40);
+  }
+}
 
 const focused = (page) => page.evaluate(() => (document.activeElement ? document.activeElement.id : null));
 
@@ -97,6 +109,36 @@ function changedPixels(a, b, [x, y, w, h]) {
 }
 
 export const scenarios = [
+  {
+    // A school's site may show the lesson in a frame of another origin, where Chromium does not let it take the focus
+    // at the start: the first Tab from the page around it must still reach スタート.
+    name: 'inside a cross-origin iframe, the first Tab reaches スタート',
+    // WebKit's driver here reaches no frame's document.
+    engines: ['chromium', 'firefox'],
+    async run({ page, file }) {
+      const dir = mkdtempSync(join(tmpdir(), 'lesson-frame-'));
+      writeFileSync(join(dir, 'lesson.html'), readFileSync(file));
+      const lesson = await serve(dir);
+      writeFileSync(join(dir, 'worksheet.html'), '<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>ワークシート</title>' +
+        `<body style="margin:0"><iframe src="${lesson.url('lesson.html')}" width="800" height="479" style="border:0"></iframe>`);
+      // Another port, so another origin.
+      const site = await serve(dir);
+      try {
+        await page.goto(site.url('worksheet.html'));  // loaded with its frame
+        const frame = page.page.frames().find((f) => f.url().endsWith('/lesson.html'));
+        assert.ok(frame, 'the lesson\'s frame');
+        await waitForFrame(frame, () => document.documentElement.dataset.lesson === 'ready', 30000, 'the lesson ready in the frame');
+        await page.key('Tab');
+        const inFrame = await waitForFrame(frame, () => document.hasFocus() && document.activeElement?.id, 5000,
+          'the focus inside the frame');
+        assert.equal(inFrame, 'Cmdスタート', 'the first Tab lands on スタート');
+      } finally {
+        await lesson.close();
+        await site.close();
+        rmSync(dir, { recursive: true, force: true });
+      }
+    },
+  },
   {
     name: "Tab follows the layout's tab order",
     async run({ page, open }) {

@@ -10,14 +10,16 @@ import { repacked } from '../packed.mjs';
 import { decodePng, crop } from '../driver/picture.mjs';
 import { TAB_ORDER } from '../geometry.mjs';
 
-// The graph's plot in the core's panel units (record/graph.cpp): x 0..25 s across, y 0..yMax cm up.
+// The graph's plot in the core's panel units (record/graph.cpp): x 0..30 s across, y 0..yMax cm up, where the
+// height's axis ends at 600 cm (30 squares of 20 cm).
 const PLOT = { left: 64, top: 28, right: 456, bottom: 340 };
 const PANEL = { width: 480, height: 380 };
-const placeOf = (x, y, yMax) => [PLOT.left + ((PLOT.right - PLOT.left) * x) / 25,
+const H_TOP = 600;
+const placeOf = (x, y, yMax) => [PLOT.left + ((PLOT.right - PLOT.left) * x) / 30,
   PLOT.bottom - ((PLOT.bottom - PLOT.top) * y) / yMax];
 
 const HEADER_X = '時間 x（秒）';
-const HEADER = { H: 'H 上がった高さ y（cm）', '-H': '-H 残りの高さ y（cm）' };
+const HEADER = { H: '上がった高さ y（cm）', '-H': '残りの高さ y（cm）' };
 
 // A viewport in which the window and the panel beside it fit at scale 1.
 const WIDE = { width: 1400, height: 560 };
@@ -76,9 +78,10 @@ async function stepwiseRide(page, y, { predictAt, onPredicted, atStop } = {}) {
   await press(page, 'Cmd順次');
   for (let n = 1; n <= 25; n++) {
     await waitFor(page, (n) => document.getElementById('Label3').textContent === ` ${n} `, 10000, `second ${n}`, n);
-    await waitFor(page, rowCount, 5000, `row ${n} after stop ${n}`, n + 1);
+    await waitFor(page, (n, y) => document.querySelectorAll('#record-table tbody tr')[n]?.cells[1]?.textContent === y,
+      5000, `row ${n} after stop ${n}`, n, String(y(n)));
     const { rows } = await readTable(page);
-    assert.deepEqual(rows[n], [String(n), String(y(n))], `the row of second ${n}`);
+    assert.deepEqual(rows[n].slice(0, 2), [String(n), String(y(n))], `the row of second ${n}`);
     assert.deepEqual(rows.map((r) => r[0]), Array.from({ length: n + 1 }, (_, i) => String(i)), 'one row per stop so far');
     if (atStop) await atStop(n);
     if (n === 25) break;
@@ -158,7 +161,7 @@ export const scenarios = [
       });
       assert.equal(graph.role, 'img');
       assert.equal(graph.name, 'グラフ');
-      assert.match(graph.text, /0 から 500/, 'the text alternative names the axes');
+      assert.match(graph.text, /0 から 30、縦軸 y（cm）0 から 600/, 'the text alternative names the axes');
       assert.match(graph.text, /\(0, 0\)/, 'the text alternative lists the rest point');
       assert.equal(graph.pressed, 'true');
       assert.equal(graph.focus, 'Cmdスタート', 'the lesson keeps its first focus');
@@ -176,20 +179,20 @@ export const scenarios = [
       let ring, radius;
       const ringShown = (image) => [0, 90, 180, 270].map((a) => pixel(image,
         ring[0] + radius * Math.cos((a * Math.PI) / 180), ring[1] + radius * Math.sin((a * Math.PI) / 180))).filter(isBlue).length >= 3;
-      const realAt = async () => toPage(await canvasRect(page), placeOf(predicted.x, 20 * predicted.x, 500));
+      const realAt = async () => toPage(await canvasRect(page), placeOf(predicted.x, 20 * predicted.x, H_TOP));
       await stepwiseRide(page, (n) => 20 * n, {
         predictAt: predicted.x,
         async onPredicted() {
           const rect = await canvasRect(page);
           // A click on whole pixels: the core takes the next second and the nearest whole centimetre.
-          const click = toPage(rect, placeOf(predicted.x, predicted.y, 500)).map(Math.round);
+          const click = toPage(rect, placeOf(predicted.x, predicted.y, H_TOP)).map(Math.round);
           radius = (6.5 * rect.width) / PANEL.width;
           await page.click(click[0], click[1]);
-          const text = await waitFor(page, () => document.getElementById('record-graph-text').textContent.match(/予想 \((\d+), (\d+)\)/),
+          const text = await waitFor(page, () => document.getElementById('record-graph-text').textContent.match(/予想 ① \((\d+), (\d+)\)/),
             5000, 'the prediction in the text alternative');
-          assert.equal(Number(text[1]), predicted.x, 'the prediction is at the next second');
+          assert.equal(Number(text[1]), predicted.x, 'the prediction is at the second clicked');
           assert.ok(Math.abs(Number(text[2]) - predicted.y) <= 1, `the prediction ${text[2]} cm is not where clicked`);
-          ring = toPage(rect, placeOf(predicted.x, Number(text[2]), 500));
+          ring = toPage(rect, placeOf(predicted.x, Number(text[2]), H_TOP));
           assert.ok(Math.hypot(ring[0] - click[0], ring[1] - click[1]) <= 1, 'the hollow point is not where clicked');
           const image = await screenshot(page);
           assert.ok(ringShown(image), 'no blue ring around the click');
@@ -208,16 +211,95 @@ export const scenarios = [
       });
       const rect = await canvasRect(page);
       const image = await screenshot(page);
-      const real = toPage(rect, placeOf(predicted.x, 20 * predicted.x, 500));
+      const real = toPage(rect, placeOf(predicted.x, 20 * predicted.x, H_TOP));
       assert.ok(isMagenta(pixel(image, real[0], real[1])), `no real point at (6, 120): ${pixel(image, real[0], real[1])}`);
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /\(6, 120\)/);
       assert.match(text, /\(25, 500\)/);
-      assert.ok(!text.includes('予想'), 'the prediction stays only until the next stop after its own');
+      assert.match(text, /予想 ① \(6, 1[45]\d\)/, 'the prediction stays after its stop');
+      assert.equal((await readTable(page)).header[2], 'y の予想', 'a 予想 column beside the values');
       // For the guide, as the desktop's picture: the teacher's three switches on.
       for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
-      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 4, 5000, 'the y ÷ x column');
       keep('stepwise-h', await boxShot(page));
+    },
+  },
+  {
+    name: 'predictions typed with the keyboard, at 30 s and as 「何秒で？」: numbered, kept through もう１度, cleared by the teacher',
+    timeout: 120000,
+    async run({ page, file }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      const type = async (id, text) => {
+        await press(page, id);
+        for (const key of text) await page.key(key);
+      };
+      const graphText = () => document.getElementById('record-graph-text').textContent;
+      const lessonState = () => [document.getElementById('Label3').textContent, document.getElementById('Cmdスタート').textContent,
+        ...[0, 1, 2, 3, 4, 5].map((i) => document.getElementById(`Check_${i}`).checked)];
+      const before = await page.evaluate(lessonState);
+      await type('record-predict-x', '30');
+      await type('record-predict-y', '600');
+      await page.key('Enter');
+      const described = (words) => document.getElementById('record-graph-text').textContent.includes(words);
+      await waitFor(page, described, 5000, 'the 30 s prediction', '予想 ① (30, 600)');
+      // 「何秒で 300 cm？」: y given, the pupil's x.
+      await type('record-predict-x', '15');
+      await type('record-predict-y', '300');
+      await press(page, 'record-predict');
+      await waitFor(page, described, 5000, 'the second prediction', '② (15, 300)');
+      let t = await readTable(page);
+      assert.deepEqual(t.header, [HEADER_X, HEADER.H, 'y の予想']);
+      assert.deepEqual(t.rows, [['0', '0', ''], ['15', '', '②300'], ['30', '', '①600']], 'rows waiting for the ride');
+      assert.deepEqual(await page.evaluate(lessonState), before, 'the lesson took none of the keys typed into the panel');
+      await press(page, 'Cmdスタート');
+      await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 30000, 'the ride over');
+      await waitFor(page, rowCount, 5000, 'the whole ride and the 30 s row', 27);
+      t = await readTable(page);
+      assert.deepEqual(t.rows[15], ['15', '300', '②300']);
+      assert.deepEqual(t.rows[26], ['30', '', '①600']);
+      await press(page, 'Cmdスタート');  // もう１度: a new ride, the predictions kept
+      await waitFor(page, rowCount, 5000, 'the rest row and the predictions\' rows', 3);
+      assert.match(await page.evaluate(graphText), /予想 ① \(30, 600\)、② \(15, 300\)/);
+      await press(page, 'record-clear');
+      await waitFor(page, rowCount, 5000, 'the rest row alone', 1);
+      assert.ok(!(await page.evaluate(graphText)).includes('予想'), 'cleared');
+      assert.deepEqual((await readTable(page)).header, [HEADER_X, HEADER.H]);
+    },
+  },
+  {
+    name: 'the textbook\'s table: horizontal, an x row over a y row; マスク hides the values until a click or the ride',
+    timeout: 120000,
+    async run({ page, file }) {
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      for (const id of ['record-horizontal', 'record-mask']) await tick(page, id);
+      await waitFor(page, () => document.querySelectorAll('#record-table tbody tr').length === 2 &&
+        document.querySelectorAll('#record-table .record-reveal').length === 25, 5000, 'two rows, 25 hidden values');
+      let t = await readTable(page);
+      assert.deepEqual(t.rows.map((r) => r.slice(0, 3)), [[HEADER_X, '0', '1'], [HEADER.H, '0', '？']]);
+      assert.equal(t.rows[0].length, 27, 'every second of the ride stands in the table');
+      // A click on the hidden value of 10 s shows it, and only it.
+      // Scrolled to within the table's own box, which alone scrolls.
+      await page.evaluate(() => {
+        const box = document.querySelector('#record .record-table-box');
+        const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[11];
+        box.scrollLeft = cell.offsetLeft - box.clientWidth / 2;
+      });
+      const at = await page.evaluate(() => {
+        const r = document.querySelectorAll('#record-table tbody tr')[1].cells[11].getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      });
+      await page.click(Math.round(at[0]), Math.round(at[1]));
+      await waitFor(page, () => document.querySelectorAll('#record-table tbody tr')[1].cells[11].textContent === '200', 5000,
+        'the value of 10 s revealed');
+      t = await readTable(page);
+      assert.equal(t.rows[1][12], '？', 'the next one still hidden');
+      await press(page, 'Cmdスタート');
+      await waitFor(page, () => document.querySelectorAll('#record-table .record-reveal').length === 0, 30000,
+        'every value reached by the ride');
+      t = await readTable(page);
+      assert.equal(t.rows[1][26], '500');
     },
   },
   {
@@ -237,6 +319,15 @@ export const scenarios = [
       await tick(page, 'record-ratio');
       await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
       keep('stepwise-minus-h', await boxShot(page));
+      // x × y answers 「減るから反比例？」, and the change a second is the same −20 in every row.
+      for (const id of ['record-product', 'record-rate']) await tick(page, id);
+      await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 5, 5000, 'five columns');
+      const t = await readTable(page);
+      assert.deepEqual(t.header, [HEADER_X, HEADER['-H'], 'y ÷ x の値', 'x × y の値', 'y の変化の割合']);
+      assert.deepEqual(t.rows[4], ['4', '420', '105', '1680', '−20']);
+      assert.ok(t.rows.slice(1).every((r) => r[4] === '−20'), 'the change a second is −20 in every row');
+      const lengths = await page.evaluate(() => document.getElementById('record-lengths').textContent);
+      assert.equal(lengths, '水平の長さ 11 m（1100 cm）　高さ 5 m（500 cm）　斜面の長さ 12 m（1200 cm）');
     },
   },
   {
@@ -281,7 +372,7 @@ export const scenarios = [
       await waitFor(page, rowCount, 5000, 'row 2', 3);
       await tick(page, 'record-ratio');
       await waitFor(page, () => document.querySelectorAll('#record-table thead th').length === 3, 5000, 'the y ÷ x column');
-      const cells = [[HEADER_X, HEADER.H, 'H y ÷ x'], ['0', '0', ''], ['1', '20', '20'], ['2', '40', '20']];
+      const cells = [[HEADER_X, HEADER.H, 'y ÷ x の値'], ['0', '0', ''], ['1', '20', '20'], ['2', '40', '20']];
       assert.deepEqual((await readTable(page)).rows, cells.slice(1));
 
       await page.evaluate(() => {
@@ -326,6 +417,9 @@ export const scenarios = [
       assert.equal(Buffer.from(csv.bytes.slice(3)).toString('utf8'), cells.map((r) => r.join(',') + '\r\n').join(''));
       assert.match(csv.type, /^text\/csv/);
       assert.equal(csv.name, '表とグラフ.csv');
+      // The page only hands the file to the browser, which may still ask or refuse: it claims no more than that.
+      assert.equal(await page.evaluate(() => document.getElementById('record-status').textContent),
+        'CSV ファイルをブラウザーに渡しました。保存されたかはブラウザーのダウンロードで確かめてください。');
     },
   },
   {
@@ -369,6 +463,53 @@ export const scenarios = [
       assert.equal(pages.length, 1, `printed on ${pages.length} pages`);
       const box = pdf.match(/\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/);
       assert.ok(box && Math.abs(Number(box[1]) - 595.3) < 2 && Math.abs(Number(box[2]) - 841.9) < 2, `not an A4 sheet: ${box}`);
+    },
+  },
+  {
+    name: 'the ワークシート prints alone on one A4 page: a blank table, the grid with no point, the questions, in black and white',
+    timeout: 90000,
+    async run({ page, file, skip, engine, keep }) {
+      if (engine !== 'chromium') return skip('print is checked in Chromium');
+      await openWide(page, file, '#record');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      await tick(page, 'Check_3');
+      await press(page, 'Cmd順次');
+      await waitFor(page, rowCount, 5000, 'row 1', 2);  // a value the sheet must not show
+      await page.evaluate(() => { window.__printed = 0; window.print = () => { window.__printed++; }; });
+      await press(page, 'record-worksheet-print');
+      await waitFor(page, () => window.__printed === 1, 5000, 'the print asked for');
+      await page.mediaType('print');
+      try {
+        const sheet = await page.evaluate(() => {
+          const el = document.getElementById('record-worksheet');
+          const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+          const rows = [...el.querySelectorAll('tr')].map((r) => [...r.cells].map((c) => c.textContent));
+          const canvas = el.querySelector('canvas');
+          const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          let grey = 0, coloured = 0;
+          for (let i = 0; i < data.length; i += 16) {
+            const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+            if (Math.max(r, g, b) - Math.min(r, g, b) > 40) coloured++;
+            else if (r > 150 && r < 240) grey++;
+          }
+          return { shown: shown('record-worksheet'), panel: shown('record'), lesson: shown('lesson'), rows, grey, coloured,
+            title: el.querySelector('h1').textContent, name: el.querySelector('.worksheet-name').textContent,
+            questions: el.querySelectorAll('li').length };
+        });
+        assert.ok(sheet.shown && !sheet.panel && !sheet.lesson, `only the worksheet is printed: ${JSON.stringify(sheet)}`);
+        assert.deepEqual(sheet.rows[0].slice(0, 4), [HEADER_X, '0', '1', '2']);
+        assert.deepEqual(sheet.rows[1], [HEADER['-H'], '500', ...Array(13).fill('')], 'the y row blank for the pupils');
+        assert.match(sheet.name, /組.*番.*名前/);
+        assert.equal(sheet.questions, 6);
+        assert.ok(sheet.grey > 1000, 'no grid on the sheet');
+        assert.equal(sheet.coloured, 0, 'colour on a black-and-white sheet');
+        keep('worksheet', await screenshot(page));
+      } finally {
+        await page.mediaType(null);
+      }
+      const pdf = (await page.printA4()).toString('latin1');
+      const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
+      assert.equal(pages.length, 1, `printed on ${pages.length} pages`);
     },
   },
   {
@@ -473,6 +614,47 @@ export const scenarios = [
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート');
       await page.key('F2');
       await waitFor(page, () => document.getElementById('record').hidden, 5000, 'the panel closed by F2');
+      // After 終了 the lesson is over: F2 opens nothing.
+      await press(page, 'Cmd終了');
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ended', 5000, 'data-lesson "ended"');
+      await page.key('F2');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      assert.ok(!(await page.evaluate(panelShown)), 'F2 opened the panel after 終了');
+    },
+  },
+  {
+    name: 'a held F2 opens the panel once',
+    // Only these drivers hold a key down; WebKit's bridge presses and releases at once.
+    engines: ['chromium', 'firefox'],
+    async run({ page, file }) {
+      await openWide(page, file);
+      await page.holdKey('F2', 8);
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      assert.ok(await page.evaluate(panelShown), 'a held F2 toggled the panel again and again');
+    },
+  },
+  {
+    name: 'on an upright screen the table follows the newest row to 25 s',
+    timeout: 90000,
+    async run({ page, file, keep }) {
+      await page.setViewport({ width: 768, height: 1024, dpr: 1 });
+      await page.goto(freshUrl(file, '#record'));
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+      await waitFor(page, (w) => innerWidth === w, 10000, 'the upright viewport', 768);
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      await press(page, 'Cmdスタート');
+      await waitFor(page, rowCount, 30000, 'the whole ride in the table', 26);
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      const seen = await page.evaluate(() => {
+        const box = document.querySelector('#record .record-table-box').getBoundingClientRect();
+        const rows = document.querySelectorAll('#record-table tbody tr');
+        const last = rows[rows.length - 1].getBoundingClientRect();
+        const panel = document.getElementById('record').getBoundingClientRect();
+        return { box: [box.top, box.bottom], last: [last.top, last.bottom], panel: [panel.top, panel.bottom] };
+      });
+      assert.ok(seen.last[0] >= seen.box[0] - 0.5 && seen.last[1] <= seen.box[1] + 0.5 && seen.last[1] <= seen.panel[1] + 0.5,
+        `25 s out of view: ${JSON.stringify(seen)}`);
+      keep('upright', await boxShot(page));
     },
   },
   {

@@ -40,7 +40,7 @@ const familyNames = (list) => [...list.matchAll(/\s*(?:"([^"]*)"|'([^']*)'|([^,]
 // Elements whose fonts the style sheet names, each with the rule that names them.
 const FONT_RULES = [
   { id: 'lesson', rule: /^#lesson \{[^}]*?font-family:([^;]+);/m },
-  { id: 'damaged', rule: /^#damaged, #noscript \{[^}]*?font-family:([^;]+);/m },
+  { id: 'damaged', rule: /^#damaged,[^{]*\{[^}]*?font-family:([^;]+);/m },  // the rule of all the page's messages
 ];
 
 export const scenarios = [
