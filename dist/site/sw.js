@@ -3,7 +3,7 @@
 // connection and used from the next start on. It asks only this site's own folder for anything.
 'use strict';
 
-const VERSION = '835e6838a106e120';
+const VERSION = 'fbde777b783e73e5';
 const FILES = ["icons/escalator-lesson-192.png", "icons/escalator-lesson-512.png", "icons/escalator-lesson-maskable-512.png", "index.html", "manifest.webmanifest", "version.txt"];  // relative to this script, which lies in the site's folder
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.
 const PREFIX = `escalator-lesson ${self.registration.scope} `;

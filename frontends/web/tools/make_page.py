@@ -99,14 +99,16 @@ def main() -> None:
     # Before the first paint only what shows the stage at rest; the page's binding starts with the lesson's code.
     parsed = named(EARLY_STAGE) + [("inflater.js", inflater)] + named(["unzip.js", "start.js"])
     later = named(["page.js"] + ADDITIONS) + [(args.code.name, args.code.read_text(encoding="utf-8"))]
-    # The scripts before the stage, the data after it: a script after visible content would hold up the first
-    # paint in WebKit. The last node tells a whole file from one cut short.
+    # The boot script first, then the messages for a copy that cannot start (hidden until then), so that a copy cut
+    # anywhere after them can still show one; then the other scripts, before the stage: a script after visible
+    # content would hold up the first paint in WebKit. The data after the stage; its last node tells a whole file
+    # from one cut short.
     scripts = [inline_script(code, name) for name, code in parsed]  # the last one starts the later ones
     data = [pack([(name, later_script(code, name)) for name, code in later] + [("wasm", args.wasm.read_bytes())]),
             "<!--lesson-end-->"]
     boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(read("boot.js"), "boot.js")}'
-                   '\n</script>\n' + "\n".join(scripts))
-    page = html_ascii(shell.replace("<!--STAGE-->", at_rest.rstrip("\n")))
+                   '\n</script>')
+    page = html_ascii(shell.replace("<!--STAGE-->", "\n".join(scripts) + "\n" + at_rest.rstrip("\n")))
     page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
             .replace("<!--SCRIPTS-->", "\n".join(data)))
     args.out.write_text(page, encoding="ascii")
