@@ -17,7 +17,7 @@ if (!engine || !file || !pagePath) {
 }
 const page = resolve(pagePath);
 if (!existsSync(page)) {
-  console.error(`no lesson page at ${page}: build it with make web`);
+  console.error(`no lesson page at ${page}: build it with make web (the site with make site)`);
   process.exit(1);
 }
 const artifacts = resolve(artifactsArg || join(process.cwd(), 'web-artifacts'), engine);
@@ -29,12 +29,13 @@ const WINDOW = STAGE;
 let shared;
 
 // A context per scenario: the shared browser (the viewport put back to the window's size), or a browser of its
-// own when the scenario needs another device pixel ratio.
+// own when the scenario needs another device pixel ratio or a fresh profile (fresh: nothing kept by the ones
+// before it, as on a device that has never seen the page).
 async function contextFor(scenario, t) {
   const dpr = scenario.dpr || 1;
   let owned = null;
   let browser = shared;
-  if (dpr !== 1) {
+  if (dpr !== 1 || scenario.fresh) {
     owned = await launch(engine, { ...WINDOW, dpr });
     browser = owned;
   } else {
