@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = '58d51f0913fcca49';
+const VERSION = '5d50213219b6f5d1';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 418614, "sha256": "1ec8f00fbd6a2b51ac6a2c132fb036387ddbe09bd5a69c6b7f3081903476593d"},
+  "index.html": {"size": 231116, "sha256": "e8e4a92d1058eacaf2b6b875cc5410fdc7f0167aa34fe6b8bdae88e5d5be19e3"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "5eae057700f3db33a4c338d964c62617e1ed0dd9340f59d3364cbadf731449ca"}
+  "version.txt": {"size": 17, "sha256": "0ea996a9bf4d3f5626d61dd6d37c6a01e89bc982ab358f7b288b50cc3f8d1153"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.
