@@ -22,8 +22,8 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/escalator-lesson
 
-# The browser tests open the page that `make web` builds.
-test: build web
+# The browser tests open the page and the site that `make site` builds.
+test: build site
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 

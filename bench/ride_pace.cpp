@@ -1,6 +1,7 @@
 // Times continuous rides of the real lesson window with the real tick count: wall time and the cost of each frame.
-// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides] [present] [panel]
-// (present: in presentation mode; panel: with the 表とグラフ window open, following the ride)
+// Prints key=value lines for bench/run.sh. Usage: bench_ride_pace [rides] [present] [panel] [realtime] [pause]
+// (present: in presentation mode; panel: with the 表とグラフ window open, following the ride; realtime: at
+// real-time speed, with the moments the time display turns; pause: paused by the bar from 3 s to 4 s of each ride)
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -19,6 +20,10 @@
 #include "frontends/qt/record_panel.h"
 #include "frontends/qt/qt_toolkit.h"
 #include "window/form1.h"
+#include "window/time_bar.h"
+#include <QTimer>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -155,11 +160,27 @@ int main(int argc, char* argv[]) {
   window.installEventFilter(&spy);
   binding::ProgramWindow program(window);  // the program's window, as main opens it
   program.Open();
-  bool panel = false;
+  bool panel = false, pause = false, realTime = false;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "present") == 0) program.TogglePresentation();
     if (std::strcmp(argv[i], "panel") == 0) panel = true;
+    if (std::strcmp(argv[i], "realtime") == 0) {
+      realTime = true;
+      program.UseBar(timebar::Item::RealTime, 0);
+    }
+    if (std::strcmp(argv[i], "pause") == 0) pause = true;
   }
+  // The moments the time display turns, from the ride's click: at real-time speed they are due at whole seconds.
+  std::vector<double> turns;
+  Clock::time_point rideBegin;
+  std::string shownCaption;
+  form.Label3.SetWatcher([&] {
+    const std::string& caption = form.Label3.Caption.get();
+    if (caption == shownCaption) return;  // set again at every frame
+    shownCaption = caption;
+    if (!caption.empty()) turns.push_back(Ms(Clock::now() - rideBegin));
+  });
+  double heldMs = 0;
   PaintCounter graphPaints;
   if (panel) {
     program.TogglePanel();
@@ -178,13 +199,26 @@ int main(int argc, char* argv[]) {
   QPushButton* start = window.WidgetOf(form.Cmdスタート);
   std::vector<double> walls, properties, repaints, totals, periods, passes;
   int unpainted = 0, frameCount = 0;
+  std::vector<double> lateTurns;
   for (int ride = 0; ride < rides; ++ride) {
     timing.BeginRide();
+    turns.clear();
+    Clock::time_point heldFrom, heldTo;
+    if (pause) {
+      // The teacher's bar: paused at 3 s of the ride, resumed a second later.
+      QTimer::singleShot(3000, [&] { heldFrom = Clock::now(); program.UseBar(timebar::Item::PauseResume, 0); });
+      QTimer::singleShot(4000, [&] { heldTo = Clock::now(); program.UseBar(timebar::Item::PauseResume, 0); });
+    }
     const Clock::time_point begin = Clock::now();
+    rideBegin = begin;
+    shownCaption.clear();
     start->click();  // the whole ride runs inside the click, as a learner's click runs it
     const Clock::time_point end = Clock::now();
     timing.EndRide();
-    walls.push_back(Ms(end - begin));
+    heldMs = pause ? Ms(heldTo - heldFrom) : 0;
+    walls.push_back(Ms(end - begin) - heldMs);
+    // Against a stopwatch started with the first frame: second s shown s seconds after second 0.
+    for (std::size_t s = 1; s < turns.size(); ++s) lateTurns.push_back(turns[s] - turns[0] - 1000.0 * static_cast<double>(s));
     for (const TimingToolkit::Frame& f : timing.frames) {
       properties.push_back(f.properties_ms);
       repaints.push_back(f.repaint_ms);
@@ -206,6 +240,12 @@ int main(int argc, char* argv[]) {
   std::printf("wall_ms_median=%.1f wall_ms_min=%.1f wall_ms_max=%.1f\n", Percentile(walls, 0.5),
               Percentile(walls, 0.0), Percentile(walls, 1.0));
   std::printf("period_ms_median=%.3f period_ms_p99=%.3f\n", Percentile(periods, 0.5), Percentile(periods, 0.99));
+  if (realTime && !lateTurns.empty()) {
+    std::vector<double> off;
+    for (double d : lateTurns) off.push_back(std::abs(d));
+    std::printf("turn_off_ms_median=%.1f turn_off_ms_max=%.1f\n", Percentile(off, 0.5), Percentile(off, 1.0));
+  }
+  if (pause) std::printf("held_ms=%.1f\n", heldMs);
   std::printf("frame_ms_median=%.3f frame_ms_p99=%.3f frame_ms_max=%.3f\n", Percentile(totals, 0.5),
               Percentile(totals, 0.99), Percentile(totals, 1.0));
   std::printf("properties_ms_median=%.3f properties_ms_p99=%.3f\n", Percentile(properties, 0.5),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and writes docs/benchmarks.md: the continuous ride's pace and frame cost, start-up and peak
 # memory against a bare Qt window, and processor time while a stepwise ride waits for 次; then the web page's
-# figures in each browser engine (bench/web/bench_web.mjs).
+# figures in each browser engine (bench/web/bench_web.mjs), and its first picture against a static page showing the
+# same picture (bench/web/bench_first_picture.mjs).
 # Usage: bench/run.sh [BUILD_DIR]   (default: build; the bench targets are built first)
 set -euo pipefail
 
@@ -60,6 +61,9 @@ pace_present=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" present)
 say "continuous rides with the 表とグラフ window open, offscreen and Xvfb"
 pace_panel_off=$(QT_QPA_PLATFORM=offscreen "$pace" "$RIDES" panel)
 pace_panel_x=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" panel)
+say "continuous rides paused by the bar from 3 s to 4 s, Xvfb; one ride at real-time speed, Xvfb"
+pace_pause=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" "$RIDES" pause)
+pace_realtime=$(DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb "$pace" 1 realtime)
 
 # --- Many pastes of a long line into a number box ---------------------------------------------------------------
 say "$PASTES pastes into 数Ｈ, offscreen"
@@ -181,6 +185,15 @@ mkdir -p "$(dirname "$out")"
   row_pace "X11 (Xvfb)" "$pace_x"
   row_pace "X11 (Xvfb), presentation mode (1.28 ×)" "$pace_present"
   echo
+  echo "With the teacher's bar: paused from 3 s to 4 s of each ride (the wall time is without the hold), and one ride"
+  echo "at real-time speed, whose target is 26 s (each of the seconds 0 to 25 one real second), every turn of the time"
+  echo "display at a whole second of a stopwatch started with the first frame."
+  echo
+  echo "| Ride | Wall time (median) | Range | Hold | Turns of the display off the stopwatch (median, max) |"
+  echo "|---|---|---|---|---|"
+  echo "| paused and resumed, X11 (Xvfb) | $(value "$pace_pause" wall_ms_median) ms | $(value "$pace_pause" wall_ms_min) ms … $(value "$pace_pause" wall_ms_max) ms | $(value "$pace_pause" held_ms) ms | — |"
+  echo "| real-time speed, X11 (Xvfb) | $(value "$pace_realtime" wall_ms_median) ms | — | — | $(value "$pace_realtime" turn_off_ms_median) ms, $(value "$pace_realtime" turn_off_ms_max) ms |"
+  echo
   echo "## Cost of one frame"
   echo
   echo "A frame is the lesson setting the controls' properties for one counter value plus the event passes of the"
@@ -258,6 +271,9 @@ web_page="$root/build-web/escalator-lesson.html"
 if [[ -f "$web_page" ]]; then
   say "the web page in Chromium, Firefox and WebKit"
   node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
+  say "the first picture against its floor, from file:// and the site (dist/site)"
+  node "$root/bench/web/make_floor_page.mjs" "$web_page"
+  node "$root/bench/web/bench_first_picture.mjs" --update "$out" "$web_page" "$root/dist/site" >/dev/null
 else
   say "no $web_page (make web): the browser section is left out"
 fi

@@ -1,5 +1,7 @@
-// The record follows the rider's place: rest, a new ride, a whole second passed.
+// The record follows the rider's place: rest, a new ride, a whole second passed, a move by a time control.
 #include "record/ride_record.h"
+
+#include <numeric>
 
 #include "ride/ride_math.h"
 
@@ -16,15 +18,18 @@ bool RideRecord::ObserveRiderLeft(std::int32_t riderLeft) {
   const std::int32_t counter = riderLeft / 10;
   if (riderLeft % 10 != 0 || counter < ride::kFirstFrame || counter > ride::kLastFrame) return false;
   if (counter == counter_) return false;
-  if (counter_ == 0) {
-    continuous_ = counter == ride::kFirstFrame;
-  } else if (counter < counter_) {
-    // Back to an earlier frame without rest in between: a new ride all the same.
-    rows_.assign(1, 0);
-  }
+  // A ride's own step: the next frame, or the next stop. Anything else is a time control's move.
+  const bool played = counter_ == 0 || counter == counter_ + (continuous_ ? 1 : ride::kStepFrames);
+  if (counter_ == 0) continuous_ = counter == ride::kFirstFrame;
   counter_ = counter;
   const std::int32_t frames = counter - ride::kFirstFrame;
   const std::int32_t second = frames / ride::kStepFrames;
+  if (!played) {
+    // Taken back or on to a whole second: the rows up to it, those before it kept.
+    rows_.resize(static_cast<std::size_t>(second) + 1);
+    std::iota(rows_.begin(), rows_.end(), 0);
+    return true;
+  }
   if (frames % ride::kStepFrames == 0 && second > rows_.back()) rows_.push_back(second);
   return true;
 }

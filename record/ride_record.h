@@ -13,7 +13,8 @@ class RideRecord {
   // The rider's left edge as the lesson sets it, twips: ride::kRestLeft at rest, 10 × RideCounter in a ride. Both
   // runs pass the counters 382 + 25k, the whole seconds k; each adds its row there. The rest state, where every ride
   // starts, leaves a new table of the first row alone; the continuous run begins at counter 382, the stepwise one at
-  // 407.
+  // 407. A place that is not the ride's next frame or stop is a time control's move: the table then holds every
+  // whole second up to that place, and neither the rows before it nor the prediction are lost.
   // Returns whether anything the panel shows changed.
   bool ObserveRiderLeft(std::int32_t riderLeft);
 

@@ -19,4 +19,8 @@ struct RideControls {
 // which pose rows they test, and the upper end of the "H" line.
 void DrawFrame(const RideControls& c, std::int16_t RideCounter, std::int32_t Seconds, PoseRows rows, RunKind kind);
 
+// The same frame for a ride taken straight to this counter by a time control: the pose is the one the switches
+// leave at these seconds, whichever was shown before.
+void DrawFrameAt(const RideControls& c, std::int16_t RideCounter, std::int32_t Seconds, RunKind kind);
+
 }  // namespace ride

@@ -33,6 +33,10 @@ enum class RunKind { Continuous, Stepwise };
 [[nodiscard]] std::int32_t SecondsOfFrame(std::int16_t RideCounter);
 // Whole seconds of a step of the stepwise run, 1 to 25.
 [[nodiscard]] std::int16_t SecondsOfStep(std::int16_t RideCounter);
+// The counter at which both runs show this whole second: the stepwise run's step, the continuous run's frame.
+[[nodiscard]] constexpr std::int16_t CounterOfSecond(std::int32_t Seconds) {
+  return static_cast<std::int16_t>(kFirstFrame + kStepFrames * Seconds);
+}
 
 // Per-second vertical correction of the rider, twips; positive moves it down.
 [[nodiscard]] std::int32_t TopOffset(std::int32_t Seconds);

@@ -43,6 +43,22 @@ void SwitchPose(RiderImages& hito, std::int32_t Seconds, PoseRows rows) {
   }
 }
 
+int PoseOf(std::int32_t Seconds) {
+  int shown = 0;  // the rest state's pose, until the first switch
+  for (const PoseSwitch& s : kPoseSwitches) {
+    if (Seconds >= s.second) shown = s.show;
+  }
+  return shown;
+}
+
+void ShowPoseOf(RiderImages& hito, std::int32_t Seconds) {
+  const int pose = PoseOf(Seconds);
+  for (std::size_t n = 0; n < hito.size(); ++n) {
+    if (static_cast<int>(n) != pose) hito[n].Visible = toolkit::kFalse;
+  }
+  hito[static_cast<std::size_t>(pose)].Visible = toolkit::kTrue;
+}
+
 void PlaceRider(RiderImages& hito, std::int32_t RiderLeft, std::int32_t RiderTop) {
   for (toolkit::Image& image : hito) {
     image.Left = static_cast<toolkit::Single>(RiderLeft);

@@ -4,10 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
+#include "ride/ride_control.h"
 #include "toolkit/controls.h"
 #include "window/layout.h"
+#include "window/ride_status.h"
 
 namespace toolkit {
 class Toolkit;
@@ -42,6 +45,14 @@ class Form1 : public toolkit::Window {
   void Cmd次_Click();
   void Cmd終了_Click();
   void Check_Click(std::int16_t Index);
+  // The teacher's time controls, from the control bar outside the window: pause and resume, a second back or
+  // on, a whole second (Seconds, for GoTo), as the state table has them (ride/ride_control.h).
+  void TimeControl_Click(ride::Command command, std::int32_t Seconds = 0);
+  // 実時間: each lesson second lasts one real second, from the next frame on.
+  void RealTime_Click();
+
+  // The ride's state for the time controls and the bar that shows them.
+  ride::RideStatus Status;
 
   toolkit::CommandButton Cmdスタート{layout::Cmdスタート};
   toolkit::CommandButton Cmd順次{layout::Cmd順次};
@@ -65,7 +76,15 @@ class Form1 : public toolkit::Window {
   void OfferOnceMore();
   void WaitTicks(runs::PaceSchedule& schedule, std::int32_t ms);
   void WaitForNext();
+  // The two rides' loops, from a counter: the first frame or step, or where a time control took an ended ride.
+  void RunContinuous(std::int16_t RideCounter, bool moved);
+  void RunStepwise(std::int16_t RideCounter, bool moved);
+  // While paused: events only, until the ride is resumed or moved.
+  void WaitWhilePaused();
+  // A time control asked for this second; the run takes it at its wait.
+  [[nodiscard]] std::optional<std::int16_t> TakeMove();
 
   toolkit::Toolkit& toolkit_;
   std::int16_t NextFlag = 0;  // set by Cmd次, cleared by the stepwise run
+  std::optional<std::int32_t> moveTo_;  // seconds
 };

@@ -40,8 +40,10 @@ std::string ShownLines(const Form1& form) {
   return "選んだ線: " + shown + (form.Check1.Value == 1 ? "（数値あり）。" : "。");
 }
 
+std::string TimeDisplaySeconds(const Form1& form) { return Trimmed(form.Label3.Caption); }
+
 std::string TimeDisplayName(const Form1& form) {
-  const std::string seconds = Trimmed(form.Label3.Caption);
+  const std::string seconds = TimeDisplaySeconds(form);
   return seconds.empty() ? "時間の表示は空です" : "時間 " + seconds + " 秒";
 }
 

@@ -10,6 +10,8 @@ namespace scene {
 
 // "時間 25 秒", or that the display is empty.
 [[nodiscard]] std::string TimeDisplayName(const Form1& form);
+// The digits the time display reads, without its spaces.
+[[nodiscard]] std::string TimeDisplaySeconds(const Form1& form);
 [[nodiscard]] std::string SceneName();
 [[nodiscard]] std::string SceneDescription(const Form1& form);
 // The parts of the description: where the rider stands, and which lines the boxes show.

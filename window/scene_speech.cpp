@@ -9,7 +9,9 @@ namespace scene {
 
 Moment MomentOf(const Form1& form) {
   Moment moment;
-  if (toolkit::IsTrue(form.Cmdスタート.Enabled)) {
+  if (form.Status.State() == ride::RideState::Paused) {
+    moment.stage = RideStage::Paused;
+  } else if (toolkit::IsTrue(form.Cmdスタート.Enabled)) {
     moment.stage = form.hito[0].Left == ride::kRestLeft ? RideStage::AtRest : RideStage::Arrived;
   } else {
     const bool waiting = toolkit::IsTrue(form.Cmd次.Visible) && toolkit::IsTrue(form.Cmd次.Enabled);
@@ -32,6 +34,12 @@ std::string Announcement(const News& news, const Form1& form) {
     case RideNews::Stopped:
     case RideNews::Ended:
       words = RiderPlace(form) + TimeDisplayName(form) + "。";
+      break;
+    case RideNews::Paused:
+      words = "一時停止 " + TimeDisplaySeconds(form) + " 秒。" + RiderPlace(form);
+      break;
+    case RideNews::Resumed:
+      words = "再開 " + TimeDisplaySeconds(form) + " 秒。";
       break;
     case RideNews::None:
       break;

@@ -12,7 +12,8 @@ namespace scene {
 
 // Where a ride stands, as the buttons show it: both start buttons are disabled for the whole of a run, and 次
 // is enabled only while the stepwise run waits for it.
-enum class RideStage : std::uint8_t { AtRest, Riding, Stopped, Arrived };
+// Paused: a continuous ride held by the teacher's time control.
+enum class RideStage : std::uint8_t { AtRest, Riding, Stopped, Arrived, Paused };
 
 // What the announcements are decided on, read from the controls at a moment when no frame is half drawn.
 struct Moment {
@@ -23,7 +24,7 @@ struct Moment {
   friend constexpr bool operator==(const Moment&, const Moment&) = default;
 };
 
-enum class RideNews : std::uint8_t { None, Started, Stopped, Ended };
+enum class RideNews : std::uint8_t { None, Started, Stopped, Ended, Paused, Resumed };
 
 struct News {
   RideNews ride = RideNews::None;
@@ -42,7 +43,15 @@ struct News {
   const bool wasRunning = before.stage == RideStage::Riding || before.stage == RideStage::Stopped;
   switch (now.stage) {
     case RideStage::Riding:
-      if (!wasRunning) news.ride = RideNews::Started;
+      if (before.stage == RideStage::Paused) {
+        news.ride = RideNews::Resumed;
+      } else if (!wasRunning) {
+        news.ride = RideNews::Started;
+      }
+      break;
+    case RideStage::Paused:
+      // Held, or taken to another second while held.
+      if (before.stage != RideStage::Paused || before.place != now.place) news.ride = RideNews::Paused;
       break;
     case RideStage::Stopped:
       // The stepwise run's first stop is its start: said once, as a stop.

@@ -10,10 +10,13 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <cmath>
+#include <optional>
 
 #include "frontends/qt/fit.h"
 #include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
+#include "frontends/qt/time_bar_place.h"
+#include "frontends/qt/time_bar_widget.h"
 
 namespace binding {
 
@@ -116,13 +119,13 @@ void LessonView::SetDockedLarge(bool large) {
   PlaceCompanions();
 }
 
-void LessonView::SetLetterboxControl(QWidget* control) {
-  letterboxControl_ = control;
+void LessonView::SetBar(TimeBarWidget* bar) {
+  bar_ = bar;
   PlaceCompanions();
 }
 
 // Full screen only: the docked companion takes its share of the screen as viewport margins, so that the
-// lesson's fit and centring work in what is left; the letterbox control sits in the letterbox's lower right.
+// lesson's fit and centring work in what is left; the bar sits in what the lesson leaves of the rest.
 void LessonView::PlaceCompanions() {
   const bool docked = fullScreen_ && docked_;
   QMargins margins;
@@ -136,6 +139,13 @@ void LessonView::PlaceCompanions() {
     }
     if (laidOut_) laidOut_(laid);
   }
+  const QRect area = rect().marginsRemoved(margins);  // where the lesson and the bar share the screen
+  std::optional<QRect> barPlace;
+  if (fullScreen_ && bar_) {
+    const BarPlace place = PlaceBarInLetterbox(QSizeF(lesson_.size()), area, *bar_);
+    margins += place.given;
+    barPlace = place.rect;
+  }
   setViewportMargins(margins);
   if (docked) {
     docked_->setGeometry(margins.right() ? QRect(width() - margins.right(), 0, margins.right(), height())
@@ -143,18 +153,11 @@ void LessonView::PlaceCompanions() {
     docked_->show();
     docked_->raise();
   }
-  if (!letterboxControl_) return;
-  const QRectF drawn = viewportTransform().mapRect(QRectF(QPointF(0, 0), QSizeF(lesson_.size())));
-  const QSize need = letterboxControl_->sizeHint();
-  const int gap = 8;
-  const int right = static_cast<int>(std::floor(width() - drawn.right()));
-  const int below = static_cast<int>(std::floor(height() - drawn.bottom()));
-  const bool room = right >= need.width() + 2 * gap || below >= need.height() + 2 * gap;
-  const bool shown = fullScreen_ && !docked && room;
-  letterboxControl_->setVisible(shown);
-  if (shown) {
-    letterboxControl_->setGeometry(QRect(QPoint(width() - gap - need.width(), height() - gap - need.height()), need));
-    letterboxControl_->raise();
+  if (!bar_) return;
+  bar_->setVisible(barPlace.has_value());
+  if (barPlace) {
+    bar_->setGeometry(*barPlace);
+    bar_->raise();
   }
 }
 

@@ -14,6 +14,7 @@ class QGraphicsProxyWidget;
 namespace binding {
 
 class LessonWindow;
+class TimeBarWidget;
 
 class LessonView : public QGraphicsView {
  public:
@@ -45,8 +46,9 @@ class LessonView : public QGraphicsView {
   void SetDockedLayoutHandler(std::function<void(const record::PanelLayout&)> handler) { laidOut_ = std::move(handler); }
   void SetDockedLarge(bool large);
   [[nodiscard]] QWidget* Docked() const { return docked_; }
-  // A small control drawn in the letterbox while full screen, where the letterbox has room for it.
-  void SetLetterboxControl(QWidget* control);
+  // The teacher's control bar while full screen: in the letterbox on the side with the more room, or in a strip
+  // that the lesson gives up where the letterbox is thinner than the bar.
+  void SetBar(TimeBarWidget* bar);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -67,7 +69,7 @@ class LessonView : public QGraphicsView {
   QWidget* docked_ = nullptr;
   bool dockedLarge_ = false;
   std::function<void(const record::PanelLayout&)> laidOut_;
-  QWidget* letterboxControl_ = nullptr;
+  TimeBarWidget* bar_ = nullptr;
 };
 
 }  // namespace binding

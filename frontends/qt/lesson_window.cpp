@@ -110,6 +110,8 @@ void LessonWindow::Raise(Handler&& handler) {
   DescribeScene();  // also after a handler nested in a ride: a box ticked there is told at once
 }
 
+void LessonWindow::RunHandler(const std::function<void()>& handler) { Raise(handler); }
+
 void LessonWindow::Open() {
   Load();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

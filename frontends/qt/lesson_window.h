@@ -45,6 +45,9 @@ class LessonWindow : public QWidget {
   [[nodiscard]] QPushButton* WidgetOf(const toolkit::CommandButton& button) const;
   [[nodiscard]] QCheckBox* WidgetOf(const toolkit::CheckBox& box) const;
   [[nodiscard]] QLineEdit* WidgetOf(const toolkit::TextBox& box) const;
+  // Runs a handler of Form1 that a companion raises (the control bar), as the window's own controls do: the
+  // scene described and announced after it, and a ride inside it ended with the window.
+  void RunHandler(const std::function<void()>& handler);
   // True while one of Form1's handlers is running, a ride among them.
   [[nodiscard]] bool HandlerRunning() const { return handlersRunning_ > 0; }
   // Keeps what assistive technology reads of the scene (where the rider stands, what the time display reads)

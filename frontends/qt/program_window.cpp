@@ -14,7 +14,11 @@
 #include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/record_panel.h"
+#include "frontends/qt/time_bar_place.h"
+#include "frontends/qt/time_bar_widget.h"
 #include "record/panel_layout.h"
+#include "window/form1.h"
+#include "window/time_bar.h"
 
 namespace binding {
 
@@ -34,7 +38,8 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
     : lesson_(lesson), view_(lesson), follower_(lesson.Form(), [this] {
         if (panel_) panel_->FollowerChanged();
       }),
-      letterboxControl_(new QPushButton(QStringLiteral("表とグラフ"), &view_)) {
+      bar_(std::make_unique<TimeBarWidget>(lesson.Form().Status,
+                                           [this](timebar::Item item, int second) { UseBar(item, second); })) {
   lesson_.setAccessibleDescription(kHowToPresent);
   view_.setAccessibleDescription(kHowToPresent);
   lesson_.SetDescribedHandler([this] { DescribeScene(); });
@@ -61,15 +66,73 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
   panelKey_->setContext(Qt::ApplicationShortcut);
   panelKey_->setAutoRepeat(false);  // a held F2 opens the panel once, not open, shut, open, ...
   connect(panelKey_.get(), &QShortcut::activated, this, &ProgramWindow::TogglePanel);
-  // Clicked with the mouse only: the lesson's keyboard focus and tab order stay the lesson's own.
-  letterboxControl_->setFocusPolicy(Qt::NoFocus);
-  // Dim on the dark letterbox, so that it does not draw the class's eyes from the lesson; bright under the pointer.
-  letterboxControl_->setStyleSheet(QStringLiteral(
-      "QPushButton { color: #3c3c3c; background: #202020; border: 1px solid #3c3c3c; padding: 4px 10px; }"
-      "QPushButton:hover { color: #e0e0e0; background: #404040; border-color: #909090; }"));
-  letterboxControl_->hide();
-  connect(letterboxControl_, &QPushButton::clicked, this, &ProgramWindow::TogglePanel);
-  view_.SetLetterboxControl(letterboxControl_);
+  // A window of its own beside the lesson that never takes the keyboard's focus from it; the view's child while
+  // full screen.
+  bar_->setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+  bar_->setAttribute(Qt::WA_ShowWithoutActivating);
+  bar_->setWindowTitle(QString::fromUtf8(timebar::BarName().data(), static_cast<qsizetype>(timebar::BarName().size())));
+  lesson_.Form().Status.SetChangeHandler([this] { SyncBar(); });
+  AddBarKeys();
+}
+
+// The bar's keys, held by the lesson window like F2. A letter or an arrow is left to a number box that takes the
+// typing: Qt gives such a box the key before any shortcut.
+void ProgramWindow::AddBarKeys() {
+  static constexpr std::pair<std::string_view, Qt::Key> kKeys[] = {
+      {"p", Qt::Key_P},           {"t", Qt::Key_T},         {"PageUp", Qt::Key_PageUp},
+      {"PageDown", Qt::Key_PageDown}, {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right}};
+  for (const timebar::Shortcut& shortcut : timebar::kShortcuts) {
+    for (const auto& [name, key] : kKeys) {
+      if (name != shortcut.key) continue;
+      auto& added = barKeys_.emplace_back(std::make_unique<QShortcut>(QKeySequence(key), &lesson_));
+      added->setContext(Qt::ApplicationShortcut);
+      connect(added.get(), &QShortcut::activated, this, [this, item = shortcut.item] { UseBar(item, 0); });
+    }
+  }
+}
+
+void ProgramWindow::UseBar(timebar::Item item, int second) {
+  Form1& form = lesson_.Form();
+  switch (item) {
+    case timebar::Item::Panel:
+      return TogglePanel();
+    case timebar::Item::FullScreen:
+      return TogglePresentation();
+    case timebar::Item::RealTime:
+      return lesson_.RunHandler([&form] { form.RealTime_Click(); });
+    default:
+      return lesson_.RunHandler([&form, item, second] { form.TimeControl_Click(timebar::CommandOf(item), second); });
+  }
+}
+
+void ProgramWindow::SyncBar() { bar_->Sync({PanelOpen()}); }
+
+QPushButton& ProgramWindow::LetterboxControl() {
+  return static_cast<QPushButton&>(bar_->Button(timebar::Item::Panel));
+}
+
+// Beside the shown window, or in the view's letterbox while full screen.
+void ProgramWindow::PlaceBar() {
+  SyncBar();
+  if (presenting_) {
+    if (bar_->parentWidget() != &view_) {
+      bar_->setParent(&view_);
+      bar_->SetDim(true);
+    }
+    view_.SetBar(bar_.get());
+    return;
+  }
+  view_.SetBar(nullptr);
+  if (bar_->parentWidget()) {
+    bar_->setParent(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    bar_->SetDim(false);
+  }
+  QWidget& shown = Shown();
+  const BarPlace place = PlaceBarBeside(shown.frameGeometry(), ScreenOf(shown)->availableGeometry(), *bar_);
+  bar_->setGeometry(place.rect);
+  // Shown before the lesson is activated: a platform that activates every window it shows (offscreen does)
+  // then leaves the lesson active all the same.
+  bar_->show();
 }
 
 RecordPanel& ProgramWindow::Panel() {
@@ -95,7 +158,9 @@ ProgramWindow::~ProgramWindow() {
   lesson_.SetDescribedHandler({});
   lesson_.SetAnnounceHandler({});
   view_.Dock(nullptr);
-  view_.SetLetterboxControl(nullptr);
+  view_.SetBar(nullptr);
+  lesson_.Form().Status.SetChangeHandler({});
+  if (bar_->parentWidget()) bar_->setParent(nullptr);  // the view's child while full screen: only its owner deletes it
   if (panel_) {
     panel_->SetClosedHandler({});
     // Docked, the panel is the view's child: taken back first, so that only its owner deletes it.
@@ -110,9 +175,10 @@ void ProgramWindow::TogglePanel() {
     panel_->hide();
     view_.Dock(nullptr);
     if (sharing_) TogglePresentation();
-    return;
+  } else {
+    PlacePanel();
   }
-  PlacePanel();
+  SyncBar();
 }
 
 // Full screen, the panel is docked in the view and takes its share of the screen; otherwise a window of its own
@@ -151,6 +217,7 @@ void ProgramWindow::PlacePanel(bool mayShare) {
     // presentation mode, the panel closed rather than over the lesson.
     if (!mayShare) {
       panel.hide();
+      SyncBar();
       return;
     }
     sharing_ = true;
@@ -158,11 +225,13 @@ void ProgramWindow::PlacePanel(bool mayShare) {
     PlacePanel();
     return;
   }
-  if (pair.otherTopLeft != shown.frameGeometry().topLeft()) shown.move(pair.otherTopLeft);
+  const bool moved = pair.otherTopLeft != shown.frameGeometry().topLeft();
+  if (moved) shown.move(pair.otherTopLeft);
   const QRect outer = pair.placed;
   panel.resize(outer.size().shrunkBy(frame));
   panel.move(outer.topLeft());
   panel.show();
+  if (moved) PlaceBar();  // the bar goes with the lesson window
 }
 
 // The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit
@@ -172,11 +241,14 @@ void ProgramWindow::Open() {
   if (normalScale_ >= 1.0) {
     normalScale_ = 1.0;
     lesson_.Open();
+    PlaceBar();
+    lesson_.activateWindow();
     return;
   }
   lesson_.Load();
   view_.Host();
   view_.ShowReduced(normalScale_);
+  PlaceBar();
   view_.Focus(nullptr);
   lesson_.FocusFirst();
 }
@@ -200,10 +272,12 @@ void ProgramWindow::TogglePresentation() {
       view_.Host();
     }
     view_.ShowFullScreen();
+    PlaceBar();
     if (PanelOpen()) PlacePanel();
     view_.Focus(focus);
   } else if (normalScale_ < 1.0) {
     view_.ShowReduced(normalScale_);
+    PlaceBar();
     if (PanelOpen()) PlacePanel(false);
     view_.Focus(focus);
   } else {
@@ -212,6 +286,7 @@ void ProgramWindow::TogglePresentation() {
     lesson_.hide();
     lesson_.move(normalPlace_);
     lesson_.show();
+    PlaceBar();
     lesson_.activateWindow();
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     if (PanelOpen()) PlacePanel(false);

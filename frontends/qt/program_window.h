@@ -1,12 +1,14 @@
 // The program's window: the lesson window itself at its own size, the lesson view wherever the lesson is scaled
 // (reduced to fit a small screen, or presentation mode). F11 switches presentation mode on and off, Escape leaves it.
 // F2 opens and closes the companion 表とグラフ: a window beside the lesson, or its share of the screen in
-// presentation mode, where a small control in the letterbox opens it too.
+// presentation mode. The teacher's control bar (表とグラフ, 全画面, the time controls) is a window of its own
+// beside the lesson, and in presentation mode it sits in the letterbox; its keys work wherever the focus is.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <memory>
+#include <vector>
 
 #include "frontends/qt/lesson_view.h"
 #include "record/lesson_follower.h"
@@ -14,10 +16,15 @@
 class QPushButton;
 class QShortcut;
 
+namespace timebar {
+enum class Item : std::uint8_t;
+}
+
 namespace binding {
 
 class LessonWindow;
 class RecordPanel;
+class TimeBarWidget;
 
 class ProgramWindow : public QObject {
  public:
@@ -41,12 +48,19 @@ class ProgramWindow : public QObject {
   [[nodiscard]] bool PanelOpen() const;
   // Made at its first use: until then only the record follows the lesson.
   [[nodiscard]] RecordPanel& Panel();
-  [[nodiscard]] QPushButton& LetterboxControl() { return *letterboxControl_; }
+  // The bar's 表とグラフ control, in the letterbox while full screen.
+  [[nodiscard]] QPushButton& LetterboxControl();
+  [[nodiscard]] TimeBarWidget& Bar() { return *bar_; }
+  // What a control of the bar, or its key, does.
+  void UseBar(timebar::Item item, int second);
 
  private:
   void DescribeScene();
   // mayShare: where the two do not fit side by side, share the screen; otherwise close the panel.
   void PlacePanel(bool mayShare = true);
+  void PlaceBar();
+  void SyncBar();
+  void AddBarKeys();
 
   LessonWindow& lesson_;
   LessonView view_;
@@ -55,7 +69,8 @@ class ProgramWindow : public QObject {
   std::unique_ptr<QShortcut> panelKey_;  // F2
   record::LessonFollower follower_;  // from before Load, so that the record has every ride
   std::unique_ptr<RecordPanel> panel_;
-  QPushButton* letterboxControl_;  // the view's
+  std::unique_ptr<TimeBarWidget> bar_;
+  std::vector<std::unique_ptr<QShortcut>> barKeys_;
   bool presenting_ = false;
   // The screen shared with the panel as presentation mode shares it, because side by side the two did not fit:
   // closing the panel gives the lesson its window back.

@@ -47,7 +47,10 @@ point_in() {
   PY=$((y + 2 + RANDOM % (h - 4)))
 }
 
-readonly LETTERS=abcdefghijklmnopqrstuvwxyz0123456789
+# The letters and digits, without p and t: the teacher's bar's keys (pause, real-time speed), which its own tests
+# press. A text meant for a number box lands on the window when the box has moved in a ride, where they would pause it.
+readonly LETTERS=abcdefghijklmnoqrsuvwxyz0123456789
+readonly KEY_LETTERS=${LETTERS:0:24}
 # In TEXT: a subshell would draw from a RANDOM of its own, and the storm would no longer follow its seed.
 random_text() {
   local n=$((1 + RANDOM % 12)) i
@@ -121,7 +124,7 @@ gesture_keys() {
   for ((i = 0; i < tabs; i++)); do
     case $((RANDOM % 3)) in
       0) keys+=(Escape) ;;
-      1) keys+=("${LETTERS:$((RANDOM % 26)):1}") ;;
+      1) keys+=("${KEY_LETTERS:$((RANDOM % ${#KEY_LETTERS})):1}") ;;
     esac
     keys+=(Tab)
   done
@@ -129,7 +132,7 @@ gesture_keys() {
     0) keys+=(space) ;;
     1) keys+=(Return) ;;
     2) keys+=(Escape) ;;
-    3) keys+=("${LETTERS:$((RANDOM % 26)):1}") ;;
+    3) keys+=("${KEY_LETTERS:$((RANDOM % ${#KEY_LETTERS})):1}") ;;
   esac
   BATCH+=(key --delay 5 "${keys[@]}")
   NOTE="keys after $PX $PY: ${keys[*]}"

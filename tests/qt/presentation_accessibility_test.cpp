@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "frontends/qt/time_bar_widget.h"
 #include "tests/qt/program_fixture.h"
 #include "tests/support/announcements.h"
 #include "window/scene_description.h"
@@ -68,6 +69,7 @@ class PresentationAccessibility : public ProgramFixture {
     QAccessibleInterface* shown = nullptr;
     for (QAccessibleInterface* top : TopLevels()) {
       if (top->state().invisible) continue;
+      if (top->object() == &program.Bar()) continue;  // the teacher's bar, a companion beside the lesson
       EXPECT_EQ(top->object(), &Shown()) << "a window offered as shown is not the one on the screen: "
                                          << top->text(QAccessible::Name).toStdString() << " at "
                                          << Text(top->rect());

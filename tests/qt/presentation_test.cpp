@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "frontends/qt/fit.h"
+#include "frontends/qt/time_bar_widget.h"
 #include "tests/qt/program_fixture.h"
 
 namespace {
@@ -77,12 +78,21 @@ TEST_F(Presentation, F11FillsTheScreenWithTheWholeLessonCentredAndLetterboxed) {
   ASSERT_EQ(&Shown(), &View());
   const QRect screen = Screen()->geometry();
   EXPECT_EQ(View().geometry(), screen);
-  const qreal scale = binding::FitScale(kLesson, screen.size());
-  EXPECT_NEAR(program.Scale(), scale, 1e-9);
-  const QRectF drawn = View().viewportTransform().mapRect(QRectF(QPointF(0, 0), kLesson));
-  EXPECT_NEAR(drawn.left(), (screen.width() - drawn.width()) / 2, 1.0);
-  EXPECT_NEAR(drawn.top(), (screen.height() - drawn.height()) / 2, 1.0);
-  EXPECT_NEAR(std::max(drawn.width() / screen.width(), drawn.height() / screen.height()), 1.0, 0.01);
+  // The lesson fills what the teacher's bar leaves of the screen: all of it where the letterbox holds the bar,
+  // a few per cent less where the bar takes a strip of its own.
+  const QRect area = View().viewport()->geometry();
+  EXPECT_NEAR(program.Scale(), binding::FitScale(kLesson, area.size()), 1e-9);
+  // 44-pixel targets on a screen only 400 pixels high take a seventh of it; on a larger one a few per cent.
+  EXPECT_GE(program.Scale(), (screen.height() < 600 ? 0.85 : 0.93) * binding::FitScale(kLesson, screen.size()));
+  const QRectF drawn = View().viewportTransform().mapRect(QRectF(QPointF(0, 0), kLesson)).translated(area.topLeft());
+  EXPECT_NEAR(drawn.left() - area.left(), (area.width() - drawn.width()) / 2, 1.0);
+  EXPECT_NEAR(drawn.top() - area.top(), (area.height() - drawn.height()) / 2, 1.0);
+  EXPECT_NEAR(std::max(drawn.width() / area.width(), drawn.height() / area.height()), 1.0, 0.01);
+  const QRect bar = program.Bar().geometry();
+  EXPECT_TRUE(program.Bar().isVisible());
+  EXPECT_TRUE(QRect(QPoint(0, 0), screen.size()).contains(bar));
+  EXPECT_FALSE(QRectF(bar).intersects(drawn)) << "the bar covers the lesson";
+  EXPECT_GE(bar.height(), 44);
   // Where the lesson leaves a margin, the margin is the dark letterbox.
   const QImage shot = View().grab().toImage().convertToFormat(QImage::Format_RGB32);
   const qreal ratio = View().devicePixelRatioF();

@@ -21,6 +21,7 @@
 #include "frontends/qt/graph_widget.h"
 #include "frontends/qt/record_panel.h"
 #include "frontends/qt/record_table_model.h"
+#include "frontends/qt/time_bar_widget.h"
 #include "record/panel_layout.h"
 #include "tests/qt/program_fixture.h"
 #include "tests/support/named_case.h"
@@ -472,22 +473,15 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   const qreal whole = program.Scale();
   QPushButton& control = program.LetterboxControl();
   EXPECT_EQ(control.focusPolicy(), Qt::NoFocus);
-  // Where the letterbox is deep enough for the control, it is there, at rest dim on the dark grey.
-  const QRectF full = View().viewportTransform().mapRect(QRectF(QPointF(0, 0), kLesson));
-  const bool room = screen.height() - full.bottom() >= control.sizeHint().height() + 16 ||
-                    screen.width() - full.right() >= control.sizeHint().width() + 16;
-  EXPECT_EQ(!control.isHidden(), room);
-  if (room) {
-    const QImage shot = View().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect at = control.geometry();
-    for (QPoint p : {at.center(), at.topLeft() + QPoint(1, 1)}) {
-      const QColor c(shot.pixel(p * View().devicePixelRatioF()));
-      EXPECT_TRUE(c.red() < 64 && c.green() < 64 && c.blue() < 64) << c.name().toStdString();
-    }
-    QTest::mouseClick(&control, Qt::LeftButton);
-  } else {
-    Press(Qt::Key_F2);
+  // The bar's control is always there, in the letterbox or a strip of its own, at rest dim on the dark grey.
+  ASSERT_FALSE(control.isHidden());
+  const QImage shot = View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect at(control.mapTo(&View(), QPoint(0, 0)), control.size());
+  for (QPoint p : {at.center(), at.topLeft() + QPoint(1, 1)}) {
+    const QColor c(shot.pixel(p * View().devicePixelRatioF()));
+    EXPECT_TRUE(c.red() < 64 && c.green() < 64 && c.blue() < 64) << c.name().toStdString();
   }
+  QTest::mouseClick(&control, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(program.PanelOpen());
   EXPECT_EQ(Panel().parentWidget(), &View());
@@ -505,7 +499,10 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   }
   EXPECT_LT(program.Scale(), whole);
   EXPECT_NEAR(program.Scale(), binding::FitScale(kLesson, QSizeF(View().viewport()->size())), 1e-9);
-  EXPECT_TRUE(control.isHidden());
+  // The bar stays, beside the lesson and clear of the panel.
+  EXPECT_FALSE(control.isHidden());
+  EXPECT_FALSE(program.Bar().geometry().intersects(drawn.toAlignedRect().adjusted(1, 1, -1, -1)));
+  EXPECT_FALSE(program.Bar().geometry().intersects(panel));
   // The lesson's tab order stays its own: Tab goes round the lesson's controls, never into the panel.
   window.FocusFirst();
   for (int i = 0; i < 20; ++i) {

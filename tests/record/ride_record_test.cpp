@@ -101,6 +101,55 @@ TEST_F(RideRecordTest, ANewRideStartsANewTable) {
   EXPECT_EQ(atFirstStop, UpTo(1));
 }
 
+// A step back or a jump keeps the rows before the second it lands on; the ride then goes on from there, row by row.
+TEST_F(RideRecordTest, StepBackAndJumpHoldTheRowsUpToTheSecondOnScreen) {
+  std::vector<std::vector<std::int32_t>> seen;
+  toolkit.onPass = [&] {
+    if (!Clickable(form.Cmd次)) return;
+    const int counter = CounterOnScreen(form);
+    if (counter == 632 && seen.empty()) {  // the stop at 10 s
+      form.TimeControl_Click(ride::Command::StepBack);
+      seen.push_back(Record().Rows());
+      return;
+    }
+    if (counter == 607 && seen.size() == 1) {
+      seen.push_back(Record().Rows());
+      form.TimeControl_Click(ride::Command::GoTo, 20);
+      return;
+    }
+    if (counter == 882 && seen.size() == 2) {
+      seen.push_back(Record().Rows());
+    }
+    form.Cmd次_Click();
+  };
+  form.Cmd順次_Click();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], UpTo(10));  // asked for, not yet drawn
+  EXPECT_EQ(seen[1], UpTo(9));
+  EXPECT_EQ(seen[2], UpTo(20));
+  EXPECT_EQ(Record().Rows(), UpTo(25));
+}
+
+TEST_F(RideRecordTest, AContinuousRidePausedAndTakenToASecondHasItsRowsAndItsMovingPoint) {
+  std::optional<double> moving;
+  std::vector<std::int32_t> rows;
+  toolkit.onPass = [&] {
+    if (CounterOnScreen(form) == 460 && form.Status.State() == ride::RideState::Riding) {
+      form.TimeControl_Click(ride::Command::PauseResume);
+      form.TimeControl_Click(ride::Command::GoTo, 20);
+    }
+    if (CounterOnScreen(form) == 882 && form.Status.State() == ride::RideState::Paused && rows.empty()) {
+      rows = Record().Rows();
+      moving = Record().MovingSecond();
+      form.TimeControl_Click(ride::Command::PauseResume);
+    }
+  };
+  form.Cmdスタート_Click();
+  EXPECT_EQ(rows, UpTo(20));
+  EXPECT_EQ(moving, 20.0);
+  EXPECT_EQ(Record().Rows(), UpTo(25));
+}
+
 TEST_F(RideRecordTest, TickingABoxChangesTheSeriesAndTellsThePanel) {
   const int before = changes;
   testing_support::ClickCheck(form, 3);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the ready copies in dist/ to the current sources: the lesson file and the site carry the digest of the
 sources as they are now, the site's page is the lesson file with the site's additions, the worker keeps every
-file of the site, and the manifest's icons exist at the sizes it names."""
+file of the site as it is, and the manifest's icons exist at the sizes it names."""
+import hashlib
 import json
 import pathlib
 import re
@@ -50,12 +51,15 @@ class Dist(unittest.TestCase):
     def test_the_site_page_is_the_lesson_file_with_the_site_additions(self):
         self.assertEqual(self.index, make_site.site_page(self.lesson), STALE)
 
-    def test_the_worker_keeps_every_file_of_the_site_but_itself(self):
+    def test_the_worker_keeps_every_file_of_the_site_but_itself_as_it_is(self):
         sw = (SITE / "sw.js").read_text(encoding="utf-8")
-        kept = json.loads(re.search(r"const FILES = (\[.*?\]);", sw).group(1))
+        kept = json.loads(re.search(r"^const FILES = new Map\(Object\.entries\((\{.*?^\})\)\);$", sw, re.M | re.S).group(1))
         present = sorted(p.relative_to(SITE).as_posix() for p in SITE.rglob("*") if p.is_file() and p.name != "sw.js")
-        self.assertEqual(kept, present)
+        self.assertEqual(sorted(kept), present)
         self.assertIn("index.html", kept)
+        for name in present:
+            content = (SITE / name).read_bytes()
+            self.assertEqual(kept[name], {"size": len(content), "sha256": hashlib.sha256(content).hexdigest()}, name)
 
     def test_the_manifest_icons_exist_at_their_sizes(self):
         manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="ascii"))

@@ -7,6 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { launch } from './driver/engines.mjs';
 import { writePng } from './driver/picture.mjs';
 import { openLesson } from './lesson.mjs';
+import { STAGE } from './geometry.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [engine, file, pagePath, artifactsArg] = process.argv.slice(2);
@@ -16,24 +17,25 @@ if (!engine || !file || !pagePath) {
 }
 const page = resolve(pagePath);
 if (!existsSync(page)) {
-  console.error(`no lesson page at ${page}: build it with make web`);
+  console.error(`no lesson page at ${page}: build it with make web (the site with make site)`);
   process.exit(1);
 }
 const artifacts = resolve(artifactsArg || join(process.cwd(), 'web-artifacts'), engine);
 mkdirSync(artifacts, { recursive: true });
 const { scenarios } = await import(join(here, 'scenarios', `${file}.mjs`));
 
-// The window's size at scale 1: stage pixels are window pixels.
-const WINDOW = { width: 800, height: 479 };
+// The window's size at scale 1, with the teacher's strip below it (48 CSS px): stage pixels are window pixels.
+const WINDOW = { width: STAGE.width, height: STAGE.height + 48 };
 let shared;
 
 // A context per scenario: the shared browser (the viewport put back to the window's size), or a browser of its
-// own when the scenario needs another device pixel ratio.
+// own when the scenario needs another device pixel ratio or a fresh profile (fresh: nothing kept by the ones
+// before it, as on a device that has never seen the page).
 async function contextFor(scenario, t) {
   const dpr = scenario.dpr || 1;
   let owned = null;
   let browser = shared;
-  if (dpr !== 1) {
+  if (dpr !== 1 || scenario.fresh) {
     owned = await launch(engine, { ...WINDOW, dpr });
     browser = owned;
   } else {

@@ -64,7 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
         NewsCase{"box_ticked_during_a_frame", {RideStage::Riding, 5000, 0b1}, {RideStage::Riding, 5010, 0b100},
                  {RideNews::None, true}},
         NewsCase{"box_ticked_at_a_stop", {RideStage::Stopped, kStop1, 0}, {RideStage::Stopped, kStop1, 0b10},
-                 {RideNews::None, true}}),
+                 {RideNews::None, true}},
+        NewsCase{"paused", {RideStage::Riding, 5000, 0}, {RideStage::Paused, 5000, 0}, {RideNews::Paused}},
+        NewsCase{"held_still", {RideStage::Paused, 5000, 0}, {RideStage::Paused, 5000, 0}, {}},
+        NewsCase{"moved_while_paused", {RideStage::Paused, 5000, 0}, {RideStage::Paused, 4570, 0},
+                 {RideNews::Paused}},
+        NewsCase{"resumed", {RideStage::Paused, 5000, 0}, {RideStage::Riding, 5010, 0}, {RideNews::Resumed}},
+        NewsCase{"moved_to_the_end", {RideStage::Paused, 5000, 0}, {RideStage::Arrived, kTop, 0},
+                 {RideNews::Ended}},
+        NewsCase{"back_after_the_end", {RideStage::Arrived, kTop, 0}, {RideStage::Paused, 9820, 0},
+                 {RideNews::Paused}}),
     kCaseName);
 
 TEST(Announcement, WordsEachNewsFromTheControls) {
@@ -165,6 +174,31 @@ TEST_F(Listener, AStepwiseRideAnnouncesEachStopAndItsEnd) {
   }
   EXPECT_EQ(heard[5], "線は選ばれていません。");  // Check1 alone shows no line
   EXPECT_EQ(heard[25], "人はエスカレーターの上に着きました。高さは 500 cm です。時間 25 秒。");
+}
+
+// The teacher's controls are heard as the state they leave: held, moved while held, on again, taken to a stop.
+TEST_F(Listener, TimeControlsAreAnnouncedWithTheSecondTheyLeave) {
+  bool paused = false, moved = false, resumed = false;
+  toolkit.onPass = [&] {
+    Refresh();
+    if (!paused && form.Label3.Caption.get() == " 12 ") {
+      paused = true;
+      form.TimeControl_Click(ride::Command::PauseResume);
+    } else if (paused && !moved && form.Status.State() == ride::RideState::Paused) {
+      moved = true;
+      form.TimeControl_Click(ride::Command::StepBack);
+    } else if (moved && !resumed && form.Label3.Caption.get() == " 11 ") {
+      resumed = true;
+      form.TimeControl_Click(ride::Command::PauseResume);
+    }
+  };
+  form.Cmdスタート_Click();
+  Refresh();
+  ASSERT_EQ(heard.size(), 5u);
+  EXPECT_EQ(heard[1].rfind("一時停止 12 秒。人はエスカレーターで上っています。", 0), 0u) << heard[1];
+  EXPECT_EQ(heard[2].rfind("一時停止 11 秒。", 0), 0u) << heard[2];
+  EXPECT_EQ(heard[3], "再開 11 秒。");
+  EXPECT_EQ(heard[4], "人はエスカレーターの上に着きました。高さは 500 cm です。時間 25 秒。");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 """Writes the ready copies of the browser lesson: the one file, and the site that installs and works offline
 (index.html, manifest, service worker, icons), both stamped with the digest of the sources they come from."""
 import argparse
+import hashlib
 import json
 import pathlib
 import re
@@ -84,12 +85,23 @@ def manifest() -> str:
     return json.dumps(data, ensure_ascii=True, indent=2) + "\n"
 
 
-def service_worker(digest: str, files: list[str]) -> str:
+def kept_files(folder: pathlib.Path) -> dict[str, dict]:
+    """Every file of the folder with its length and SHA-256: what the worker needs to tell a whole copy of this
+    version from a cut or another one."""
+    kept = {}
+    for path in sorted(p for p in folder.rglob("*") if p.is_file()):
+        content = path.read_bytes()
+        kept[path.relative_to(folder).as_posix()] = {"size": len(content), "sha256": hashlib.sha256(content).hexdigest()}
+    return kept
+
+
+def service_worker(digest: str, files: dict[str, dict]) -> str:
     sw = (HERE / "sw.js").read_text(encoding="utf-8")
     for place in ("@DIGEST@", "@FILES@"):
         if sw.count(place) != 1:
             raise SystemExit(f"sw.js: no single {place}")
-    return sw.replace("@DIGEST@", digest).replace("@FILES@", json.dumps(files))
+    listed = "{\n" + ",\n".join(f"  {json.dumps(name)}: {json.dumps(kept)}" for name, kept in files.items()) + "\n}"
+    return sw.replace("@DIGEST@", digest).replace("@FILES@", listed)
 
 
 def write_site(folder: pathlib.Path, page: str, digest: str, icons: pathlib.Path) -> None:
@@ -99,9 +111,8 @@ def write_site(folder: pathlib.Path, page: str, digest: str, icons: pathlib.Path
     for name, _, _ in ICONS:
         shutil.copyfile(icons / name, folder / "icons" / name)
     (folder / "version.txt").write_text(digest + "\n", encoding="ascii")
-    # The worker keeps every file of the folder but itself; the folder itself is the start page.
-    files = sorted(p.relative_to(folder).as_posix() for p in folder.rglob("*") if p.is_file())
-    (folder / "sw.js").write_text(service_worker(digest, files), encoding="utf-8")
+    # The worker keeps every file of the folder but itself, written last; the folder itself is the start page.
+    (folder / "sw.js").write_text(service_worker(digest, kept_files(folder)), encoding="utf-8")
 
 
 def main() -> None:

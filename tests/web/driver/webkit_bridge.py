@@ -20,7 +20,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, " ": Keys.SPACE, "Enter": Keys.ENTER, "Shift": Keys.SHIFT, "F2": Keys.F2}
+KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, " ": Keys.SPACE, "Enter": Keys.ENTER, "Shift": Keys.SHIFT, "F2": Keys.F2,
+        "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT, "PageUp": Keys.PAGE_UP, "PageDown": Keys.PAGE_DOWN}
 
 # A script sent by the node side is a function's source; it may return a promise. Its answer is kept in the page
 # under the call's token until the next call, so that a call whose answer the driver lost can be asked for that

@@ -26,12 +26,16 @@ for (const name of ['exitFullscreen', 'webkitExitFullscreen', 'fullscreenEnabled
 
 export const scenarios = [
   {
-    name: 'the window at its exact size leaves no bar: no control, nothing over the window',
+    name: 'at the window\'s exact size the stage gives up the strip\'s room: the control there, not over the window',
     async run({ page, open }) {
+      await page.setViewport({ width: 800, height: 479, dpr: 1 });
       await open();
+      await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 5000, 'the viewport', 800, 479);
       const c = await control(page);
       assert.ok(c, 'the browser has the API, so the control exists');
-      assert.equal(c.shown, false, 'shown although there is no room beside the window');
+      assert.equal(c.shown, true, 'no control at the window\'s exact size');
+      assert.equal(c.overlaps, false, 'the control lies over the window');
+      assert.ok(c.inView, 'the control lies outside the page');
     },
   },
   {

@@ -449,11 +449,11 @@ export const scenarios = [
         const printed = await page.evaluate(() => {
           const r = (id) => { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
           const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
-          return { lesson: shown('lesson'), toggle: shown('record-toggle'), buttons: shown('record-copy'),
+          return { lesson: shown('lesson'), toggle: shown('time-bar'), buttons: shown('record-copy'),
             table: r('record-table'), graph: r('record-graph'), transform: getComputedStyle(document.getElementById('record')).transform };
         });
         assert.equal(printed.lesson, false, 'the window is printed');
-        assert.equal(printed.toggle, false, 'the control is printed');
+        assert.equal(printed.toggle, false, 'the teacher\'s strip is printed');
         assert.equal(printed.buttons, false, 'the panel\'s buttons are printed');
         assert.equal(printed.transform, 'none', 'the panel is printed scaled');
         for (const [name, [left, top, right, bottom]] of [['table', printed.table], ['graph', printed.graph]]) {
@@ -674,7 +674,8 @@ export const scenarios = [
     async run({ page, file }) {
       const { copy, dir } = pageWithoutPanel(file);
       try {
-        for (const size of [{ width: 800, height: 479 }, { width: 1000, height: 479 }, { width: 800, height: 600 }]) {
+        // The window's own size with the teacher's strip below it, and with bars beside or below.
+        for (const size of [{ width: 800, height: 479 + 48 }, { width: 1000, height: 479 }, { width: 800, height: 600 }]) {
           await page.setViewport({ ...size, dpr: 1 });
           const at = `at ${size.width} × ${size.height}`;
           await page.goto(freshUrl(copy));
@@ -686,7 +687,7 @@ export const scenarios = [
           const closed = await stageShot(page);
           assert.deepEqual(closed.geometry, without.geometry, `the window's place ${at}`);
           assert.ok(Buffer.from(closed.image.data).equals(Buffer.from(without.image.data)), `the window's pixels ${at}`);
-          if (size.width > 800 || size.height > 479) {
+          if (size.width > 800 || size.height > 479 + 48) {
             // Opened and closed again: back to the same picture.
             await openPanelByClick(page);
             const [x, y] = await centreOf(page, 'record-toggle');

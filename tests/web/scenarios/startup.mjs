@@ -59,9 +59,9 @@ function differing(a, b, width, height, tolerance) {
 // pictures are shown, and on a dense screen (an iPad's), where the file's markup shows the 2x pictures itself: all
 // from the start.
 const VIEWPORTS = [
-  { name: "at the window's size", viewport: { width: 800, height: 479 }, dpr: 1 },
-  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 }, dpr: 1 },
-  { name: 'on a screen of two device pixels to a CSS pixel', viewport: { width: 800, height: 479 }, dpr: 2 },
+  { name: "at the window's size", viewport: { width: 800, height: 479 + 48 }, dpr: 1 },  // the strip below
+  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 + 48 }, dpr: 1 },
+  { name: 'on a screen of two device pixels to a CSS pixel', viewport: { width: 800, height: 479 + 48 }, dpr: 2 },
 ];
 
 export const scenarios = [

@@ -20,7 +20,9 @@ const BOX_MINUS_H = [208, 424, 73, 49];
 const NUMBER_BOXES_AT_REST = [[280, 448, 57, 25], [336, 448, 57, 25]];
 // A patch of sky: a click there presses nothing and takes the focus off every control.
 const NEUTRAL = [560, 40];
-const LETTERS = 'abcdefghijklmnopqrstuvwxyz0123456789';
+// Without p and t: the teacher's strip's keys (pause, real-time speed), which its own scenarios press. A text meant
+// for a number box lands on the stage when the box has moved in a ride, where they would pause it.
+const LETTERS = 'abcdefghijklmnoqrsuvwxyz0123456789';
 
 // mulberry32: a small seeded generator, so that a failing storm can be sent again.
 function generator(seed) {
@@ -87,10 +89,10 @@ class Storm {
     for (let tabs = this.below(Math.min(room, 5) + 1); tabs > 0; tabs--) {
       const extra = this.below(3);
       if (extra === 0) keys.push('Escape');
-      if (extra === 1) keys.push(LETTERS[this.below(26)]);
+      if (extra === 1) keys.push(LETTERS[this.below(24)]);
       keys.push('Tab');
     }
-    keys.push(['Space', 'Enter', 'Escape', LETTERS[this.below(26)]][this.below(4)]);
+    keys.push(['Space', 'Enter', 'Escape', LETTERS[this.below(24)]][this.below(4)]);
     this.log.push(`keys after ${p} (focus on ${focus}): ${keys.join(' ')}`);
     for (const key of keys) await this.page.key(key);
   }
@@ -125,6 +127,8 @@ const state = (page) => page.evaluate(() => {
     next: !next.hidden && !next.disabled && next.getClientRects().length > 0,
     caption: start.textContent,
     label: document.getElementById('Label3').textContent,
+    // Tab goes on from the lesson's controls into the teacher's strip, where a Space may have paused the ride.
+    paused: (() => { const p = document.getElementById('time-bar-pause'); return Boolean(p) && !p.disabled && p.textContent === '再開'; })(),
   };
 });
 
@@ -158,7 +162,8 @@ function differing(a, b) {
   return places;
 }
 
-// Ends whatever ride the storm left: a stepwise one is stepped to its end, a continuous one awaited.
+// Ends whatever ride the storm left: a stepwise one is stepped to its end, a paused one resumed, a continuous one
+// awaited.
 async function settle(page) {
   const deadline = Date.now() + 120000;
   while (Date.now() < deadline) {
@@ -168,6 +173,9 @@ async function settle(page) {
       await press(page, 'Cmd次');
       await waitFor(page, (before) => document.getElementById('Label3').textContent !== before ||
         document.getElementById('Cmd次').hidden, 10000, 'a step after 次 while settling', s.label);
+    } else if (s.paused) {
+      await press(page, 'time-bar-pause');
+      await waitFor(page, () => document.getElementById('time-bar-pause').textContent !== '再開', 10000, 'the ride resumed while settling');
     } else if (s.riding) {
       await sleep(300);
     } else {

@@ -15,7 +15,8 @@ const NUMBER_ROOM = 37;
 const BUTTONS_SPACED = 0.5;
 
 // Viewports that show the window at the scales of pupils' devices, and what every target then has, by the scale
-// found. Upright ones leave bars above and below the window, which no target may use.
+// found. Upright ones leave bars above and below the window, which no target may use. Below the window the
+// teacher's strip takes 48 CSS px where the bars are thinner.
 const SCALES = [
   { device: 'a Chromebook window', viewport: { width: 720, height: 431 } },
   { device: 'a small laptop window', viewport: { width: 640, height: 383 } },
@@ -23,7 +24,7 @@ const SCALES = [
   { device: 'a window at scale 0.7', viewport: { width: 560, height: 335 } },
   { device: 'a phone held upright', viewport: { width: 412, height: 800 } },
   { device: 'a small phone held upright', viewport: { width: 360, height: 640 } },
-  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 } },
+  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 + 48 } },
 ];
 
 // The centre of a box's caption text, in viewport pixels.
@@ -146,7 +147,7 @@ export const scenarios = [
   {
     name: "at scale 0.7 a click in a number box's reaches, below it and at the numbers' box's foot, puts the cursor in it",
     async run({ page, open }) {
-      await page.setViewport({ width: 560, height: 335, dpr: 1 });
+      await page.setViewport({ width: 560, height: 335 + 48, dpr: 1 });
       await open();
       for (const id of NUMBERS) {
         for (const [where, at] of [['below it', (r) => r.bottom + 2], ["at the numbers' box's foot", (r) => r.top - 1.5]]) {
@@ -169,9 +170,9 @@ export const scenarios = [
   // edge a shade apart whenever an element in it is added or removed (the numbers' box's reach alone does it), so
   // that a comparison there would measure Chromium, not the reaches.
   ...[
-    { viewport: { width: 800, height: 479 }, of: CHECKS },
-    { viewport: { width: 720, height: 431 }, of: NUMBERS },
-    { viewport: { width: 560, height: 335 }, of: NUMBERS, engines: ['firefox', 'webkit'] },
+    { viewport: { width: 800, height: 479 + 48 }, of: CHECKS },
+    { viewport: { width: 720, height: 431 + 48 }, of: NUMBERS },
+    { viewport: { width: 560, height: 335 + 48 }, of: NUMBERS, engines: ['firefox', 'webkit'] },
   ].map(({ viewport, of, engines }) => ({
     name: `the reaches of ${of.join(', ')} draw nothing in the window at ${viewport.width} x ${viewport.height}`,
     engines,
@@ -185,7 +186,13 @@ export const scenarios = [
         for (const el of document.querySelectorAll('.reach')) if (of.includes(el.htmlFor)) el.remove();
       }, of);
       const without = await stageShot(page);
-      assert.ok(Buffer.from(shot.image.data).equals(Buffer.from(without.image.data)), 'the reach shows in the window');
+      // A reach that showed would change its pixels by far more than one step; WebKit, which draws the scaled stage
+      // again when a child goes, leaves a few pixels anywhere in it one step apart (seen at scale 0.9 with the
+      // teacher's strip below the window), which says nothing of the reaches.
+      const a = shot.image.data, b = without.image.data;
+      let off = 0;
+      for (let i = 0; i < a.length; i++) off = Math.max(off, Math.abs(a[i] - b[i]));
+      assert.ok(a.length === b.length && off <= 1, `the reach shows in the window (a pixel ${off} steps apart)`);
     },
   })),
 ];

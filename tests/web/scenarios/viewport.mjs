@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { waitFor, afterPaint, stageShot, sleep, press } from '../lesson.mjs';
 import { readJpeg, crop, enlarge, difference, nearestDifference, steepness, COLOURS } from '../driver/picture.mjs';
-import { BOX, BACKGROUND_FEATURES } from '../geometry.mjs';
+import { BOX, BACKGROUND_FEATURES, stageFit } from '../geometry.mjs';
 
 
 const SIZES = [
@@ -30,12 +30,13 @@ const fitted = (size) => ({
       const scrollable = [el.scrollWidth > innerWidth && !locked('X'), el.scrollHeight > innerHeight && !locked('Y')];
       return { lesson: rect('lesson'), exit: rect('Cmd終了'), w: innerWidth, h: innerHeight, scrollable };
     });
-    const k = Math.min(g.w / 800, g.h / 479);
+    const fit = stageFit(g.w, g.h);
+    const k = fit.scale;
     const [left, top, width, height] = g.lesson;
     assert.ok(Math.abs(width - 800 * k) <= 1 && Math.abs(height - 479 * k) <= 1,
       `the stage is ${width.toFixed(1)} × ${height.toFixed(1)}, not ${(800 * k).toFixed(1)} × ${(479 * k).toFixed(1)}`);
     assert.ok(left >= -0.5 && top >= -0.5 && left + width <= g.w + 0.5 && top + height <= g.h + 0.5, `the stage is clipped: ${g.lesson}`);
-    assert.ok(Math.abs(left - (g.w - width) / 2) <= 1 && Math.abs(top - (g.h - height) / 2) <= 1, `the stage is not centred: ${g.lesson}`);
+    assert.ok(Math.abs(left - fit.left) <= 1 && Math.abs(top - fit.top) <= 1, `the stage is not centred beside the strip: ${g.lesson}`);
     assert.deepEqual(g.scrollable, [false, false], 'the page can be scrolled (across, down)');
     const [ex, ey, ew, eh] = g.exit;
     assert.ok(Math.abs(ex - (left + 720 * k)) <= 1.5 && Math.abs(ey - (top + 432 * k)) <= 1.5, `終了 is not at its place: ${g.exit}`);
@@ -96,7 +97,7 @@ async function sharpOnce(page, repo, keep, label, atScale1) {
 const PICTURE_RATIOS = [
   { width: 720, height: 431, twice: false }, // 0.9
   { width: 800, height: 479, twice: false }, // 1
-  { width: 880, height: 527, twice: true },  // 1.1
+  { width: 880, height: 527 + 48, twice: true },  // 1.1, the strip below
   { width: 1000, height: 599, twice: true }, // 1.25
 ];
 
@@ -137,7 +138,7 @@ function linePlaces(image) {
 
 // The lines drawn on a stage enlarged by a scale that is not a whole number, as a maximised browser enlarges it:
 // each lies where it lies at scale 1, enlarged with the stage, give or take a device pixel.
-const LINE_SCALE = { width: 1200, height: 719, scale: 1.5 };
+const LINE_SCALE = { width: 1200, height: 719 + 48, scale: 1.5 };  // the strip below
 
 const linesEnlarged = {
   name: `a moved line at its place on the stage enlarged ${LINE_SCALE.scale} times`,
@@ -188,7 +189,7 @@ export const scenarios = [
     async run(ctx) {
       await ctx.open();
       const { image: atScale1 } = await stageShot(ctx.page);
-      await ctx.page.setViewport({ width: 1600, height: 958, dpr: 1 });
+      await ctx.page.setViewport({ width: 1600, height: 958 + 48, dpr: 1 });  // the strip below
       await waitFor(ctx.page, (w) => innerWidth === w, 10000, 'the new viewport', 1600);
       await expectSharp(ctx, 'enlarged', atScale1);
     },

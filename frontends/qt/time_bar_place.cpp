@@ -1,0 +1,82 @@
+// The bar's place: the side with room, the bar's own size in a row or a column.
+#include "frontends/qt/time_bar_place.h"
+
+#include <algorithm>
+
+#include "frontends/qt/fit.h"
+#include "frontends/qt/time_bar_widget.h"
+
+namespace binding {
+
+namespace {
+
+constexpr int kGap = 2;  // pixels between the bar and the edge, and the lesson
+
+QSize HintFor(TimeBarWidget& bar, bool vertical) {
+  bar.SetVertical(vertical);
+  return bar.sizeHint();
+}
+
+}  // namespace
+
+BarPlace PlaceBarInLetterbox(const QSizeF& lesson, const QRect& area, TimeBarWidget& bar) {
+  const qreal whole = FitScale(lesson, QSizeF(area.size()));
+  const qreal spareHeight = area.height() - lesson.height() * whole;
+  const qreal spareWidth = area.width() - lesson.width() * whole;
+  BarPlace place;
+  place.vertical = spareWidth > spareHeight;
+  const QSize hint = HintFor(bar, place.vertical);
+  if (!place.vertical) {
+    const int depth = hint.height() + 2 * kGap;
+    const int width = std::min(hint.width(), area.width() - 2 * kGap);
+    place.rect = QRect(area.left() + (area.width() - width) / 2, area.bottom() + 1 - kGap - hint.height(), width,
+                       hint.height());
+    if (spareHeight / 2 < depth) {
+      // A strip of its own, the whole width: it is letterbox where the bar's controls are not.
+      place.given.setBottom(depth);
+      place.rect = QRect(area.left(), area.bottom() + 1 - depth, area.width(), depth);
+    }
+  } else {
+    const int depth = hint.width() + 2 * kGap;
+    const int height = std::min(hint.height(), area.height() - 2 * kGap);
+    place.rect = QRect(area.right() + 1 - kGap - hint.width(), area.top() + (area.height() - height) / 2,
+                       hint.width(), height);
+    if (spareWidth / 2 < depth) {
+      place.given.setRight(depth);
+      place.rect = QRect(area.right() + 1 - depth, area.top(), depth, area.height());
+    }
+  }
+  return place;
+}
+
+BarPlace PlaceBarBeside(const QRect& other, const QRect& area, TimeBarWidget& bar) {
+  BarPlace place;
+  const QSize row = HintFor(bar, false);
+  const int left = std::clamp(other.left() + (other.width() - row.width()) / 2, area.left(),
+                              std::max(area.left(), area.right() + 1 - row.width()));
+  if (area.bottom() - other.bottom() >= row.height()) {
+    place.rect = QRect(QPoint(left, other.bottom() + 1), row);
+    return place;
+  }
+  if (other.top() - area.top() >= row.height()) {
+    place.rect = QRect(QPoint(left, other.top() - row.height()), row);
+    return place;
+  }
+  const QSize column = HintFor(bar, true);
+  const int top = std::clamp(other.top(), area.top(), std::max(area.top(), area.bottom() + 1 - column.height()));
+  if (area.right() - other.right() >= column.width()) {
+    place.vertical = true;
+    place.rect = QRect(QPoint(other.right() + 1, top), column);
+    return place;
+  }
+  if (other.left() - area.left() >= column.width()) {
+    place.vertical = true;
+    place.rect = QRect(QPoint(other.left() - column.width(), top), column);
+    return place;
+  }
+  bar.SetVertical(false);
+  place.rect = QRect(QPoint(left, area.bottom() + 1 - row.height()), row);
+  return place;
+}
+
+}  // namespace binding

@@ -1,0 +1,27 @@
+// Where the teacher's control bar goes, full screen and beside the normal window: always wholly outside the lesson.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSizeF>
+
+namespace binding {
+
+class TimeBarWidget;
+
+struct BarPlace {
+  QRect rect;
+  bool vertical = false;
+  QMargins given;  // what the lesson gives up of the area so that the bar has room
+};
+
+// Full screen: the lesson fits the area as large as it can; the bar goes in the letterbox on the side with the
+// more room, a row below the lesson or a column right of it. Where that letterbox is thinner than the bar, the
+// lesson gives up a strip of the bar's depth at that side and fits in the rest. Sets the bar's orientation.
+[[nodiscard]] BarPlace PlaceBarInLetterbox(const QSizeF& lesson, const QRect& area, TimeBarWidget& bar);
+
+// A window of its own beside the normal window: below it, else above it, else a column right or left of it, on
+// the same screen's free area. Where no side has room, at the free area's bottom edge. Sets the orientation.
+[[nodiscard]] BarPlace PlaceBarBeside(const QRect& other, const QRect& area, TimeBarWidget& bar);
+
+}  // namespace binding

@@ -1,0 +1,123 @@
+// Builds the bar's widgets once, in the core's order, and refreshes their texts and states from the core.
+#include "frontends/qt/time_bar_widget.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+#include "window/ride_status.h"
+
+namespace binding {
+
+namespace {
+
+constexpr int kTarget = 44;  // pixels: the least side of a finger's target
+
+std::size_t IndexOf(timebar::Item item) { return static_cast<std::size_t>(item); }
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TimeBarWidget::TimeBarWidget(const ride::RideStatus& status, std::function<void(timebar::Item, int)> activated,
+                             QWidget* parent)
+    : QWidget(parent), status_(status), activated_(std::move(activated)) {
+  setObjectName(QStringLiteral("timeBar"));
+  setAccessibleName(QString::fromUtf8(timebar::BarName().data(), static_cast<qsizetype>(timebar::BarName().size())));
+  layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+  layout_->setContentsMargins(4, 2, 4, 2);
+  layout_->setSpacing(4);
+  layout_->addStretch();  // the controls centred in a strip wider than they need
+  for (timebar::Item item : timebar::kItems) {
+    if (item == timebar::Item::GoTo) {
+      slider_ = new QSlider(Qt::Horizontal, this);
+      slider_->setRange(0, timebar::kLastSecond);
+      slider_->setPageStep(5);
+      slider_->setTickPosition(QSlider::TicksBelow);
+      slider_->setTickInterval(5);
+      slider_->setMinimumSize(160, kTarget);
+      // Keys go to the bar's shortcuts, the lesson's focus stays where it is.
+      slider_->setFocusPolicy(Qt::NoFocus);
+      secondLabel_ = new QLabel(this);
+      secondLabel_->setMinimumSize(56, kTarget);
+      secondLabel_->setAlignment(Qt::AlignCenter);
+      layout_->addWidget(slider_);
+      layout_->addWidget(secondLabel_);
+      const auto chosen = [this] {
+        if (!syncing_ && !slider_->isSliderDown()) activated_(timebar::Item::GoTo, slider_->value());
+      };
+      connect(slider_, &QSlider::sliderReleased, this, chosen);
+      connect(slider_, &QSlider::valueChanged, this, [this, chosen](int value) {
+        if (!syncing_) secondLabel_->setText(QStringLiteral("%1 秒").arg(value));
+        chosen();
+      });
+      continue;
+    }
+    auto* button = new QPushButton(this);
+    button->setMinimumSize(kTarget, kTarget);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCheckable(item == timebar::Item::Panel || item == timebar::Item::RealTime);
+    layout_->addWidget(button);
+    buttons_[IndexOf(item)] = button;
+    connect(button, &QPushButton::clicked, this, [this, item] { activated_(item, 0); });
+  }
+  layout_->addStretch();
+  Sync({});
+}
+
+TimeBarWidget::~TimeBarWidget() = default;
+
+QAbstractButton& TimeBarWidget::Button(timebar::Item item) const { return *buttons_.at(IndexOf(item)); }
+
+void TimeBarWidget::Sync(const timebar::Companions& companions) {
+  companions_ = companions;
+  syncing_ = true;
+  for (timebar::Item item : timebar::kItems) {
+    const timebar::Control c = timebar::ControlOf(item, status_, companions_);
+    if (item == timebar::Item::GoTo) {
+      if (!slider_->isSliderDown()) slider_->setValue(c.second);
+      secondLabel_->setText(QStringLiteral("%1 秒").arg(slider_->value()));
+      slider_->setEnabled(c.enabled);
+      slider_->setAccessibleName(Text(c.name));
+      slider_->setToolTip(Text(c.tip));
+      continue;
+    }
+    QAbstractButton* button = buttons_[IndexOf(item)];
+    if (button->text() != Text(c.caption)) button->setText(Text(c.caption));
+    button->setAccessibleName(Text(c.name));
+    button->setToolTip(Text(c.tip));
+    button->setEnabled(c.enabled);
+    if (button->isCheckable()) button->setChecked(c.checked);
+  }
+  syncing_ = false;
+}
+
+void TimeBarWidget::SetVertical(bool vertical) {
+  layout_->setDirection(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  slider_->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+  slider_->setInvertedAppearance(vertical);  // 0 at the top, as the ride reads downwards
+  slider_->setMinimumSize(vertical ? QSize(kTarget, 160) : QSize(160, kTarget));
+}
+
+void TimeBarWidget::SetDim(bool dim) {
+  // Its strip of the screen is letterbox too.
+  setAttribute(Qt::WA_StyledBackground, dim);
+  // Dim on the letterbox, so that it does not draw the class's eyes from the lesson; bright under the pointer.
+  setStyleSheet(dim ? QStringLiteral(
+                          "#timeBar { background: #202020; }"
+                          "QPushButton, QLabel { color: #3c3c3c; background: #202020; border: 1px solid #3c3c3c;"
+                          " padding: 2px 8px; }"
+                          "QPushButton:hover, QPushButton:checked { color: #e0e0e0; background: #404040;"
+                          " border-color: #909090; }"
+                          "QLabel { border: none; }"
+                          "QSlider::groove { background: #303030; border: none; }"
+                          "QSlider::groove:horizontal { height: 4px; } QSlider::groove:vertical { width: 4px; }"
+                          "QSlider::handle { background: #3c3c3c; border-radius: 3px; }"
+                          "QSlider::handle:horizontal { width: 14px; margin: -10px 0; }"
+                          "QSlider::handle:vertical { height: 14px; margin: 0 -10px; }"
+                          "QSlider::handle:hover { background: #909090; }")
+                    : QString());
+}
+
+}  // namespace binding

@@ -1,0 +1,178 @@
+// The stage's geometry and drawing, and the stage at rest as the file's markup holds it: fitted to the viewport,
+// with its pictures and lines, in the first frame, and its controls holding a click until the lesson is ready.
+// The page's binding, which starts after that frame with the lesson's code, fits and draws with the same functions.
+'use strict';
+
+const Stage = (() => {
+  const kWidth = 800;   // window pixels
+  const kHeight = 479;
+  const root = document.documentElement;
+
+  // The teacher's control strip (time_bar.js) lies outside the stage on the side with the more room: a row below,
+  // kStripRow deep, or a column at the right, kStripColumn wide. Where the letterbox there is thinner than that, the
+  // stage gives up the room; a stage a few per cent smaller is better than a control that is not there.
+  const kStripRow = 48, kStripColumn = 104;  // CSS px: 44 px targets and their margins
+  function strip(box, width, height) {
+    const whole = Math.min(width / box.width, height / box.height);
+    const spareHeight = height - box.height * whole, spareWidth = width - box.width * whole;
+    const row = spareHeight >= spareWidth;
+    const depth = row ? kStripRow : kStripColumn;
+    return {row, depth, reserved: (row ? spareHeight : spareWidth) / 2 < depth};
+  }
+
+  // The largest uniform scale at which a box of window pixels fits the viewport beside the strip, centred on whole
+  // device pixels.
+  function placement(box) {
+    const width = root.clientWidth, height = root.clientHeight;
+    const bar = strip(box, width, height);
+    const areaWidth = width - (bar.reserved && !bar.row ? bar.depth : 0);
+    const areaHeight = height - (bar.reserved && bar.row ? bar.depth : 0);
+    const scale = Math.min(areaWidth / box.width, areaHeight / box.height);
+    const dpr = window.devicePixelRatio || 1;
+    return {
+      x: Math.round(((areaWidth - box.width * scale) / 2) * dpr) / dpr,
+      y: Math.round(((areaHeight - box.height * scale) / 2) * dpr) / dpr,
+      scale,
+      ratio: scale * dpr,  // device pixels per window pixel
+      strip: bar,
+    };
+  }
+
+  // The stage placed at that scale, with room for a box of window pixels (the window and a companion beside or below
+  // it); the placement, for whatever follows the stage.
+  function fit(stage, box) {
+    const placed = placement(box);
+    stage.style.transform = `translate(${placed.x}px, ${placed.y}px) scale(${placed.scale})`;
+    return placed;
+  }
+
+  // The pictures' 1x and 2x sources: the file's markup holds them as each picture's src and, in a picture element
+  // around it, its source for dense screens ("URL 2x"), read once, before the picture element goes.
+  const pictures = {};
+  function sourcesOf(img) {
+    const name = img.dataset.picture;
+    if (!pictures[name]) {
+      const dense = img.parentElement.querySelector('source');
+      const srcset = dense.getAttribute('srcset');  // "URL 2x"
+      pictures[name] = [img.getAttribute('src'), srcset.slice(0, srcset.lastIndexOf(' '))];
+    }
+    return pictures[name];
+  }
+
+  // The 2x picture where a picture pixel takes more device pixels than twiceAbove, the 1x elsewhere. Until then
+  // the markup's picture element shows the one the screen's density alone calls for; taken out of it, in its
+  // place, the picture shows its own source.
+  function setPicture(img, ratio, twiceAbove) {
+    const src = sourcesOf(img)[ratio > twiceAbove ? 1 : 0];
+    if (img.getAttribute('src') !== src) img.src = src;
+    if (img.parentElement && img.parentElement.tagName === 'PICTURE') img.parentElement.replaceWith(img);
+  }
+
+  // A wide line with flat ends filled without smoothing, as the desktop's aliased painter fills it: a
+  // device pixel is set when its centre lies inside the band, where a centre exactly on the band's edge
+  // counts on the bottom and right edges and not on the top and left ones (rows and columns alike), so
+  // that a band 5 pixels wide with its edges on pixel centres still covers 5 rows.
+  function fillLine(ctx, line, ratio) {
+    const x1 = line.x1 * ratio, y1 = line.y1 * ratio, x2 = line.x2 * ratio, y2 = line.y2 * ratio;
+    const length = Math.hypot(x2 - x1, y2 - y1);
+    if (length === 0) return;
+    const half = (line.width * ratio) / 2;
+    const nx = (-(y2 - y1) / length) * half, ny = ((x2 - x1) / length) * half;
+    const pts = [[x1 + nx, y1 + ny], [x2 + nx, y2 + ny], [x2 - nx, y2 - ny], [x1 - nx, y1 - ny]];
+    const ys = pts.map((p) => p[1]);
+    const top = Math.floor(Math.min(...ys) + 0.5), bottom = Math.floor(Math.max(...ys) + 0.5);
+    ctx.fillStyle = line.colour;
+    ctx.beginPath();
+    for (let y = top; y < bottom; y++) {
+      const cy = y + 0.5;
+      let left = Infinity, right = -Infinity;
+      for (let i = 0; i < 4; i++) {
+        const [ax, ay] = pts[i], [bx, by] = pts[(i + 1) % 4];
+        if ((ay < cy && cy <= by) || (by < cy && cy <= ay)) {
+          const x = ax + ((cy - ay) * (bx - ax)) / (by - ay);
+          left = Math.min(left, x);
+          right = Math.max(right, x);
+        }
+      }
+      const a = Math.floor(left + 0.5), b = Math.floor(right + 0.5);
+      if (b > a) ctx.rect(a, y, b - a, 1);
+    }
+    ctx.fill();
+  }
+
+  // The lines' surface at the stage's device pixels, drawn afresh.
+  function drawLines(canvas, lines, ratio, resize) {
+    if (resize) {
+      canvas.width = Math.round(kWidth * ratio);
+      canvas.height = Math.round(kHeight * ratio);
+    }
+    const ctx = canvas.getContext('2d');
+    ctx.clearRect(0, 0, canvas.width, canvas.height);
+    for (const line of lines) fillLine(ctx, line, ratio);
+  }
+
+  // A canvas drawn in memory, not by the graphics card: WebKit gives an accelerated canvas a layer of its own,
+  // and with it the scaled stage, whose layer it then paints at window size and stretches. The first call decides.
+  const drawnInMemory = (canvas) => canvas.getContext('2d', {willReadFrequently: true});
+
+  // Until the lesson is ready its controls do nothing: a click on a button or a box (by mouse, touch or key) is
+  // held and given to the lesson once it is ready, in order, as the desktop's queue would; typing into a number
+  // box is not taken.
+  let ready = false;
+  const held = [];
+
+  // The stage at rest from the markup, as the lesson set it when the markup was written, in its place in the
+  // first frame: fitted there, not while the file is still parsed, where reading the viewport's size would lay out
+  // the page early and once more than a static page does.
+  function atRest() {
+    const stage = document.getElementById('lesson');
+    if (!stage) return;
+    const {ratio} = fit(stage, {width: kWidth, height: kHeight});
+    const twiceAbove = Number(stage.dataset.twiceAbove);
+    // The markup's picture elements show the 2x where the screen is dense; they are left as they are where that is
+    // the page's choice too (reading the pictures' sources, each a long string, would hold up this frame).
+    const dense = stage.querySelector('picture > source');
+    if (!dense || matchMedia(dense.media).matches !== (ratio > twiceAbove)) {
+      for (const img of [document.getElementById('background'), ...stage.querySelectorAll('img.rider')]) {
+        setPicture(img, ratio, twiceAbove);
+      }
+    }
+    const canvas = document.getElementById('lines');
+    if (canvas) {
+      drawnInMemory(canvas);
+      drawLines(canvas, JSON.parse(canvas.dataset.lines), ratio, true);
+    }
+  }
+
+  Boot.whenParsed(() => {
+    const stage = document.getElementById('lesson');
+    if (!stage) return;
+    stage.addEventListener('click', (e) => {
+      const control = e.target instanceof HTMLButtonElement ||
+        (e.target instanceof HTMLInputElement && e.target.type === 'checkbox');
+      if (ready || !control) return;
+      e.preventDefault();  // a box is not ticked yet: it is ticked when the lesson takes the click
+      e.stopImmediatePropagation();
+      held.push(e.target);
+    }, {capture: true});
+    stage.addEventListener('beforeinput', (e) => { if (!ready) e.preventDefault(); }, {capture: true});
+    requestAnimationFrame(atRest);
+  });
+
+  return {
+    kWidth,
+    kHeight,
+    kStripRow,
+    placement,
+    fit,
+    setPicture,
+    drawLines,
+    drawnInMemory,
+    get ready() { return ready; },
+    // The lesson is ready: the clicks held until now reach it, in their order.
+    release() {
+      ready = true;
+      for (const control of held.splice(0)) control.click();
+    },
+  };
+})();

@@ -1,0 +1,44 @@
+// Starts the lesson's code once the stage at rest is on the screen. The later scripts and the wasm wait in one
+// comment, packed with zlib (a line naming the parts and their sizes, then the data in base64): the parser passes
+// over it quickly, and here, after the frame that paints the stage, it is unpacked and the scripts run in order.
+'use strict';
+
+Boot.whenParsed(() => {
+  const MARK = 'lesson-code\n';
+  const block = [...document.body.childNodes].find((n) => n.nodeType === Node.COMMENT_NODE && n.data.startsWith(MARK));
+
+  async function run() {
+    if (!block) throw new Error('the lesson\'s code is missing');
+    const text = block.data.slice(MARK.length);
+    block.remove();
+    const newline = text.indexOf('\n');
+    const parts = JSON.parse(text.slice(0, newline));
+    const binary = atob(text.slice(newline + 1).trim());
+    const packed = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++) packed[i] = binary.charCodeAt(i);
+    const data = await Unzip.zlib(packed);
+    let at = 0;
+    const taken = parts.map(([name, size]) => {
+      const part = {name, bytes: data.subarray(at, at + size)};
+      at += size;
+      return part;
+    });
+    if (at !== data.length) throw new Error('the lesson\'s code is not what its index says');
+    const wasm = taken.find((part) => part.name === 'wasm');
+    const ascii = new TextDecoder('ascii');
+    for (const {name, bytes} of taken) {
+      if (name === 'wasm') continue;
+      // emscripten's runtime takes the wasm from its settings, which the page's script makes, rather than fetching
+      // a file.
+      if (wasm && typeof Module === 'object' && !Module.wasmBinary) Module.wasmBinary = wasm.bytes;
+      const code = document.createElement('script');
+      code.textContent = ascii.decode(bytes);
+      document.body.append(code);  // an inline script inserted runs at once
+    }
+    Boot.check();
+  }
+  // The frame after the stage's pictures are decoded is the one that paints them; the code starts right after it.
+  const shown = [...document.querySelectorAll('#lesson img')].filter((img) => !img.hidden);
+  Promise.all(shown.map((img) => img.decode().catch(() => {})))
+    .then(() => requestAnimationFrame(() => setTimeout(() => run().catch(Boot.damaged), 0)));
+});
