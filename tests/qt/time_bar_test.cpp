@@ -227,9 +227,17 @@ TEST_F(TimeBarTest, TypingInANumberBoxIsNotTakenByTheKeys) {
 TEST_F(TimeBarTest, BesideTheLessonWithNamesAndTargets) {
   binding::TimeBarWidget& bar = program.Bar();
   EXPECT_TRUE(bar.isVisible());
-  EXPECT_TRUE(bar.isWindow());
-  EXPECT_FALSE(bar.frameGeometry().intersects(program.Shown().frameGeometry()));
-  EXPECT_TRUE(program.Shown().screen()->availableGeometry().contains(bar.frameGeometry()));
+  if (program.Sharing()) {
+    // The panel open on a screen without room for it beside the lesson: the screen shared as presentation mode
+    // shares it, the bar in the letterbox, clear of the lesson.
+    EXPECT_FALSE(bar.isWindow());
+    EXPECT_FALSE(QRect(bar.mapToGlobal(QPoint(0, 0)), bar.size())
+                     .intersects(testing_support::OnScreen(program, QRect(0, 0, 800, 479))));
+  } else {
+    EXPECT_TRUE(bar.isWindow());
+    EXPECT_FALSE(bar.frameGeometry().intersects(program.Shown().frameGeometry()));
+    EXPECT_TRUE(program.Shown().screen()->availableGeometry().contains(bar.frameGeometry()));
+  }
   const QString names[] = {Button(Item::PauseResume).accessibleName(), Button(Item::StepBack).accessibleName(),
                            Button(Item::StepForward).accessibleName(), bar.Slider().accessibleName()};
   EXPECT_TRUE(names[0].contains(QStringLiteral("一時停止")));

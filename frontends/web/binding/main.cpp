@@ -8,7 +8,7 @@
 #include <emscripten/emscripten.h>
 #include <string>
 
-#include "frontends/web/panel_message.h"
+#include "frontends/web/binding/panel_message.h"
 #include "record/panel_layout.h"
 
 // The page asks, at each fit with the panel open, where the window and the panel go: the core's layout, by name.
