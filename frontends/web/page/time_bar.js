@@ -78,7 +78,7 @@ const TimeBar = (() => {
     e.preventDefault();
     Page.post(EVENT_USE, shortcut.item, 0);
   });
-  window.addEventListener('resize', place);
+  Page.onFit(place);  // after each fit: the strip's side follows the window and an open panel
   // A press keeps the lesson's focus where it is, as the panel's toggle does; Tab still reaches the strip.
   strip.addEventListener('mousedown', (e) => { if (e.target !== slider) e.preventDefault(); });
   place();

@@ -537,7 +537,7 @@ export const scenarios = [
             return r.width > 0 ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height } : null;
           };
           return { stage: rectOf('lesson'), panel: rectOf('record'), toggle: rectOf('record-toggle'),
-            full: rectOf('fullscreen'), w: innerWidth, h: innerHeight };
+            full: rectOf('fullscreen'), strip: rectOf('time-bar'), w: innerWidth, h: innerHeight };
         });
         const at = `at ${size.width} × ${size.height}`;
         assert.ok(g.stage && g.panel, `stage and panel shown ${at}`);
@@ -546,18 +546,19 @@ export const scenarios = [
         }
         const scale = g.stage.width / 800;
         assert.ok(Math.abs(g.stage.height - 479 * scale) <= 1, `the stage keeps its shape ${at}`);
-        // The two share the whole viewport: the panel takes what the window, at its largest, leaves.
+        // The two share the viewport above the teacher's strip: the panel takes what the window, at its largest, leaves.
+        const foot = g.strip ? g.strip.top : g.h;
         if (size.width >= size.height) {
           assert.ok(Math.abs(g.panel.left - g.stage.right) <= 1 && Math.abs(g.panel.right - g.w) <= 1 &&
-            Math.abs(g.panel.height - g.h) <= 1, `the panel is not beside the window ${at}: ${JSON.stringify(g)}`);
+            Math.abs(g.panel.bottom - foot) <= 1, `the panel is not beside the window ${at}: ${JSON.stringify(g)}`);
           assert.ok(Math.abs(g.stage.left) <= 1 || Math.abs(g.stage.height - g.h) <= 1, `not the largest fit ${at}`);
         } else {
-          assert.ok(Math.abs(g.panel.top - g.stage.bottom) <= 1 && Math.abs(g.panel.bottom - g.h) <= 1 &&
+          assert.ok(Math.abs(g.panel.top - g.stage.bottom) <= 1 && Math.abs(g.panel.bottom - foot) <= 1 &&
             Math.abs(g.panel.width - g.w) <= 1, `the panel is not below the window ${at}: ${JSON.stringify(g)}`);
           assert.ok(Math.abs(g.stage.width - g.w) <= 1 || Math.abs(g.stage.top) <= 1, `not the largest fit ${at}`);
         }
         for (const [a, b] of [['toggle', 'stage'], ['toggle', 'panel'], ['full', 'stage'], ['full', 'panel'], ['toggle', 'full'],
-          ['stage', 'panel']]) {
+          ['stage', 'panel'], ['strip', 'stage'], ['strip', 'panel']]) {
           assert.ok(!overlap(g[a], g[b]), `${a} over ${b} ${at}: ${JSON.stringify(g)}`);
         }
       }
