@@ -270,6 +270,8 @@ web_page="$root/build-web/escalator-lesson.html"
 if [[ -f "$web_page" ]]; then
   say "the web page in Chromium, Firefox and WebKit"
   node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
+  # The rides with the teacher's strip, beside the desktop's.
+  ONLY=time node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
 else
   say "no $web_page (make web): the browser section is left out"
 fi
