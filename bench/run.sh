@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and writes docs/benchmarks.md: the continuous ride's pace and frame cost, start-up and peak
 # memory against a bare Qt window, and processor time while a stepwise ride waits for 次; then the web page's
-# figures in each browser engine (bench/web/bench_web.mjs).
+# figures in each browser engine (bench/web/bench_web.mjs), and its first picture against a static page showing the
+# same picture (bench/web/bench_first_picture.mjs).
 # Usage: bench/run.sh [BUILD_DIR]   (default: build; the bench targets are built first)
 set -euo pipefail
 
@@ -272,6 +273,9 @@ if [[ -f "$web_page" ]]; then
   node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
   # The rides with the teacher's strip, beside the desktop's.
   ONLY=time node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
+  say "the first picture against its floor, from file:// and the site (dist/site)"
+  node "$root/bench/web/make_floor_page.mjs" "$web_page"
+  node "$root/bench/web/bench_first_picture.mjs" --update "$out" "$web_page" "$root/dist/site" >/dev/null
 else
   say "no $web_page (make web): the browser section is left out"
 fi

@@ -1,4 +1,5 @@
-// Draws the lesson's pictures at 1x and 2x into JPEG files, the desktop icons, and the review sheets.
+// Draws the lesson's pictures at 1x and 2x into JPEG files (the desktop) and WebP files (the browser page), the
+// desktop icons, and the review sheets.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "jpeg_file.h"
 #include "review.h"
 #include "scene.h"
+#include "webp_file.h"
 
 namespace {
 
@@ -79,6 +81,12 @@ void WritePicture(const QString& dir, const QString& name, const scene::Drawing&
     const QString path = QDir(dir).filePath(name + (scale == 2 ? QStringLiteral("@2x.jpg") : QStringLiteral(".jpg")));
     CheckJpeg(path, bytes, image);
     WriteFile(path, bytes);
+    const QByteArray web = webp::Encode(image);
+    const QString webPath = QDir(dir).filePath(name + (scale == 2 ? QStringLiteral("@2x.webp") : QStringLiteral(".webp")));
+    if (web.isEmpty() || webp::Decode(web) != image.convertToFormat(QImage::Format_RGB32)) {
+      Fail(webPath + QStringLiteral(": does not decode to the drawing"));
+    }
+    WriteFile(webPath, web);
   }
 }
 
@@ -106,7 +114,7 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Draws the escalator lesson's pictures."));
   parser.addHelpOption();
-  const QCommandLineOption assets(QStringLiteral("assets"), QStringLiteral("Write the JPEG pictures here."),
+  const QCommandLineOption assets(QStringLiteral("assets"), QStringLiteral("Write the JPEG and WebP pictures here."),
                                   QStringLiteral("dir"));
   const QCommandLineOption icons(QStringLiteral("icons"), QStringLiteral("Write the desktop icons here."),
                                  QStringLiteral("dir"));

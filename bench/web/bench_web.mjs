@@ -8,16 +8,18 @@
 // (RIDES=n, LOADS=n, CPU_RIDES=n, SLOW_RIDES=n, THROTTLES=4,6, ENGINES=a,b; ONLY=load measures the loads alone
 // and prints their table, without --update; ONLY=time measures the rides the teacher's strip changes, real-time
 // speed and a pause (PAUSED_RIDES=n), unloaded and busy, and with --update replaces their table in FILE)
-import { readFileSync, writeFileSync, statSync, readdirSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFileSync, writeFileSync, statSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { resolve, join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { execFileSync, spawn } from 'node:child_process';
-import { cpus, loadavg, tmpdir } from 'node:os';
+import { spawn } from 'node:child_process';
+import { loadavg, tmpdir } from 'node:os';
 import { launch, ENGINES, sleep } from '../../tests/web/driver/engines.mjs';
 import { openLesson, press, waitFor } from '../../tests/web/lesson.mjs';
+import { STAGE } from '../../tests/web/geometry.mjs';
 import { installFloor } from './floor.mjs';
 import { ride } from './ride_timing.mjs';
 import { realTimeRide, pausedRide } from './time_rides.mjs';
+import { tree, comm, idlestCore, setAffinity, CORES } from './processes.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -45,24 +47,6 @@ const median = (xs) => {
 const say = (...m) => console.error('[bench-web]', ...m);
 
 // --- Memory: proportional set size of a process and all its descendants -------------------------------------
-function children(pid) {
-  const out = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (ppid === pid) out.push(Number(entry));
-    } catch { /* gone */ }
-  }
-  return out;
-}
-function tree(pid) {
-  const all = [pid];
-  for (let i = 0; i < all.length; i++) all.push(...children(all[i]));
-  return all;
-}
-const comm = (pid) => { try { return readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' '); } catch { return ''; } };
 const pssKb = (pid) => {
   try { return Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]); } catch { return 0; }
 };
@@ -140,24 +124,6 @@ const medianOf = (xs, key) => median(xs.map((x) => x[key]));
 const medianCpu = (xs) => ({ treeMs: medianOf(xs, 'treeMs'), contentMs: medianOf(xs, 'contentMs') });
 
 // --- A busy device: one process that spins on the core the browser is pinned to --------------------------------
-const CORES = cpus().length;
-// The core that was idlest over half a second, so that the busy process is the browser's only competitor there.
-async function idlestCore() {
-  const idle = () => readFileSync('/proc/stat', 'utf8').split('\n').filter((l) => /^cpu\d+ /.test(l))
-    .map((l) => { const f = l.split(/\s+/).slice(1).map(Number); return f[3] + f[4]; });
-  const a = idle();
-  await sleep(500);
-  const b = idle();
-  let best = 0;
-  for (let i = 1; i < b.length; i++) if (b[i] - a[i] > b[best] - a[best]) best = i;
-  return best;
-}
-// Every thread of every process: those started later inherit it.
-function setAffinity(pids, cores) {
-  for (const pid of pids) {
-    try { execFileSync('taskset', ['-a', '-p', '-c', cores, String(pid)], { stdio: 'ignore' }); } catch { /* gone */ }
-  }
-}
 // Every process that draws the page: the engine's, and for WebKit also its display server, which paints each frame
 // the browser sends it. On a one-core device they all share the core with whatever else runs.
 function drawingProcesses(p, engine, rootPid) {
@@ -243,7 +209,7 @@ const TIME_HEADING = '### In the browser, with the teacher\'s strip';
 async function measure(engine) {
   if (ONLY_TIME) return measureTime(engine);
   say(engine);
-  const p = await launch(engine, { width: 800, height: 479 });
+  const p = await launch(engine, STAGE);
   try {
     // Memory of the engine with an empty page, for the lesson's share.
     const blank = join(here, 'blank.html');

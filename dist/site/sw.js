@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = '2cda7aa6e700921a';
+const VERSION = '1c65f384b513374b';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 426810, "sha256": "979cf4834e8d4793da56fe06f7b128a76f2dc9948523bcd2c01a415004609e29"},
+  "index.html": {"size": 239420, "sha256": "c2a1fb58c0a071f267065fa50eea35d1b93748ab8aabd17c80e6eea7034e28eb"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "b114a007219a9001db2123bbd031f474f567c4a7b3219488e36a79377fdcbd0e"}
+  "version.txt": {"size": 17, "sha256": "f3c348380504bf2ce5b5aa9adee3839bfc625e7a395fdcd69be890de1e6f8fa6"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.

@@ -1,5 +1,6 @@
 // Checks the pictures compiled into the program: their encoding, where the background's features lie, and
-// that each rider picture's handrail piece continues the escalator where the window shows it.
+// that each rider picture's handrail piece continues the escalator where the window shows it; and that the page's
+// WebP pictures look as these do.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -8,8 +9,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include "webp_file.h"
 
 namespace {
 
@@ -97,6 +101,41 @@ TEST_P(PictureFileTest, IsABaselineColourJpegOfItsSize) {
   const QImage image = Decode(QString::fromLatin1(p.name), p.scale);
   ASSERT_FALSE(image.isNull()) << "does not decode";
   EXPECT_EQ(image.size(), QSize(p.width, p.height));
+}
+
+// The page's twin of a picture, read from the source folder: it is not compiled in.
+QImage DecodePagePicture(const QString& name, int scale) {
+  QFile file(QStringLiteral(LESSON_ASSETS_DIR "/%1%2.webp").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return webp::Decode(file.readAll());
+}
+
+// Peak signal-to-noise ratio over the three channels, in dB; infinite for equal pictures.
+double Psnr(const QImage& a, const QImage& b) {
+  double squares = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      for (const int d : {qRed(p[x]) - qRed(q[x]), qGreen(p[x]) - qGreen(q[x]), qBlue(p[x]) - qBlue(q[x])}) {
+        squares += d * d;
+      }
+    }
+  }
+  const double mean = squares / (3.0 * a.width() * a.height());
+  return 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+// The JPEG's own noise against the drawing is 40.2 dB at its worst (hito1); the page's pictures, drawn from the
+// same pixels, may differ from the desktop's by no more than that noise.
+constexpr double kSameLookDb = 40.0;
+
+TEST_P(PictureFileTest, PagePictureLooksAsTheDesktopsDoes) {
+  const PictureFile& p = GetParam();
+  const QImage page = DecodePagePicture(QString::fromLatin1(p.name), p.scale);
+  ASSERT_FALSE(page.isNull()) << "missing, or not a WebP picture";
+  ASSERT_EQ(page.size(), QSize(p.width, p.height));
+  EXPECT_GE(Psnr(page, Decode(QString::fromLatin1(p.name), p.scale)), kSameLookDb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFileTest,

@@ -1,4 +1,6 @@
 // Places in the lesson's window, in window pixels (x, y, w, h), shared with the desktop's end-to-end tests.
+// The window's size, in window pixels: the stage the page fits to the viewport.
+export const STAGE = { width: 800, height: 479 };
 export const BOX = {
   start: [8, 8, 121, 41],
   stepwise: [8, 56, 121, 41],

@@ -1,13 +1,13 @@
 // The 表とグラフ panel's JSON messages, natively: numbers to the hundredth, escapes, named fields per item, which
 // parts a message carries.
-#include "frontends/web/panel_message.h"
+#include "frontends/web/binding/panel_message.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "frontends/web/json_writer.h"
+#include "frontends/web/binding/json_writer.h"
 #include "record/panel_texts.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The browser's rule for its waits, compiled natively: how long a pass sleeps, and when it does not yield at all.
-#include "frontends/web/yield_policy.h"
+#include "frontends/web/binding/yield_policy.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@ import pathlib
 import sys
 
 # Everything that goes into the page and the site: the core and the record of a ride, the browser front end with
-# its page-building scripts, the pictures and icons, and the top-level build settings. Tests, docs and the built
-# copies are not.
+# its page-building scripts, the pictures and icons, the top-level build settings and the npm lockfile. Tests, docs
+# and the built copies are not.
 FOLDERS = ["toolkit", "ride", "window", "runs", "record", "frontends/web"]
-FILES = ["CMakeLists.txt"]
-PICTURES = ["assets/*.jpg", "assets/icons/*"]
+FILES = ["CMakeLists.txt", "package-lock.json"]  # the lockfile: the version of the inflater the page bundles
+PICTURES = ["assets/*.webp", "assets/icons/*"]
 LENGTH = 16  # hex digits: plenty to tell versions apart, short enough for a cache name
 
 # Left behind by editors and by Python itself; never part of a build.

@@ -33,7 +33,7 @@ function cuts(bytes) {
     { name: 'cut at 90 %', keep: Math.floor(bytes.length * 0.9) },
     { name: 'its last 200 bytes missing', keep: bytes.length - 200 },
     { name: 'cut inside the packed code', keep: code.start + 5000 },
-    { name: "cut inside the stage's first picture", keep: text.indexOf('data:image/jpeg;base64,') + 20000 },
+    { name: "cut inside the stage's first picture", keep: text.indexOf('data:image/webp;base64,') + 10000 },
   ];
 }
 
@@ -289,7 +289,7 @@ export const scenarios = [
   {
     name: 'the page checker refuses a copy with a byte outside ASCII',
     async run({ file, repo }) {
-      const checker = join(repo, 'frontends', 'web', 'check_page.py');
+      const checker = join(repo, 'frontends', 'web', 'tools', 'check_page.py');
       assert.equal(spawnSync('python3', [checker, file]).status, 0, 'the built file passes');
       const copies = withCopies((dir) => {
         writeFileSync(join(dir, 'utf8.html'), readFileSync(file, 'utf8').replace('<title>', '<title>\u00e9'), 'utf8');

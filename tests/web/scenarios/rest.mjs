@@ -48,7 +48,7 @@ export const scenarios = [
     name: 'the fonts reach the browser as the style sheet names them, spaces inside names kept',
     async run({ page, open, repo }) {
       await open();
-      const css = readFileSync(join(repo, 'frontends', 'web', 'page.css'), 'utf8');
+      const css = readFileSync(join(repo, 'frontends', 'web', 'page', 'page.css'), 'utf8');
       for (const { id, rule } of FONT_RULES) {
         const declared = familyNames(rule.exec(css)[1]);
         assert.ok(declared.includes('ＭＳ Ｐゴシック'), `#${id}: the sheet names the desktop's face: ${declared}`);

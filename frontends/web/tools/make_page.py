@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
 """Writes the lesson into one self-contained HTML file: styles, pictures, page code and wasm inline, and the
-stage at rest as markup, written by the lesson's own code (static_stage.mjs). The file is pure ASCII: every
+stage at rest as markup, written by the lesson's own binding and core (markup_main.cpp). The file is pure ASCII: every
 other character is written as an escape of the language it stands in, so that the file reads the same in
 any ASCII-compatible encoding a browser, server or editor may take it for."""
 import argparse
 import base64
-import json
 import pathlib
 import re
 import subprocess
@@ -13,20 +12,20 @@ import tempfile
 
 from packed_code import pack
 
-PICTURES = ["background", "hito0", "hito1", "hito2", "hito3", "hito4", "hito5"]
-# After the page's own code, each on its own: the full-screen control, the fingers' wider targets, the record panel
-# (table and graph), the teacher's control strip that holds the first and the panel's toggle. They join the page once
-# the lesson runs, so the stage at rest is written without them.
+# The scripts that show the stage at rest in the first frame, before the lesson's code has started.
+EARLY_STAGE = ["yield.js", "stage.js"]
+# After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
+# the record panel (table and graph), the teacher's control strip that holds the first and the panel's toggle. They join the page once the lesson runs, so the stage at rest is written
+# without them.
 ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js", "time_bar.js"]
 # Started by start.js after the stage at rest is painted, from one comment that holds them and the wasm packed with
 # zlib (packed_code.py): a browser paints a local file only once it has parsed all of it, and it passes over a
 # comment about twice as fast as over a script, without compiling it; packed, there is a third as much of it.
 STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css", "time_bar.css"]
-STAGE = re.compile(r"<!--STAGE-->\n(.*)<!--/STAGE-->\n", re.DOTALL)
 
 
 def data_uri(path: pathlib.Path) -> str:
-    return "data:image/jpeg;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+    return "data:image/webp;base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
 
 def non_ascii(text: str, escape) -> str:
@@ -69,76 +68,47 @@ def later_script(code: str, name: str) -> bytes:
     return f"{js_ascii(code, name)}\nBoot.arrived();\n".encode("ascii")
 
 
-IMG = re.compile(r'<img [^>]*data-picture="([a-z0-9]+)"[^>]*>')
-
-
-def with_twice_sources(markup: str, pictures: dict) -> str:
-    """The stage's pictures, each with its 2x source for a dense screen beside it (a picture element whose source
-    is taken where a CSS pixel is more than one device pixel), so that the first paint, before the page's code has
-    run, shows the 2x there, as the page then would. A plain srcset would not do: Chromium takes a denser source
-    it holds already, and every data: URL counts as held."""
-    seen = set()
-
-    def twice(m: re.Match) -> str:
-        tag, name = m.group(0), m.group(1)
-        if name not in pictures or f'src="{pictures[name][0]}"' not in tag:
-            raise SystemExit(f"the stage at rest: the picture {name} is not shown with its 1x source")
-        seen.add(name)
-        return (f'<picture><source media="(min-resolution: 1.01dppx)" srcset="{pictures[name][1]} 2x">'
-                f'{tag}</picture>')
-
-    markup = IMG.sub(twice, markup)
-    if seen != set(PICTURES):
-        raise SystemExit(f"the stage at rest lacks the pictures {sorted(set(PICTURES) - seen)}")
-    return markup
-
-
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source", type=pathlib.Path, required=True, help="frontends/web")
+    parser.add_argument("--source", type=pathlib.Path, required=True, help="the page's scripts, styles and shell")
     parser.add_argument("--assets", type=pathlib.Path, required=True, help="the folder of the pictures")
     parser.add_argument("--code", type=pathlib.Path, required=True, help="emscripten's script")
     parser.add_argument("--wasm", type=pathlib.Path, required=True, help="emscripten's wasm")
-    parser.add_argument("--node", default="node", help="node, to run the lesson's code for the stage at rest")
+    parser.add_argument("--markup", type=pathlib.Path, required=True, help="the writer of the stage at rest (node script)")
+    parser.add_argument("--node", default="node", help="node, to run the writer of the stage at rest and the bundler")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
-    pictures = {p: [data_uri(args.assets / f"{p}.jpg"), data_uri(args.assets / f"{p}@2x.jpg")] for p in PICTURES}
     read = lambda name: (args.source / name).read_text(encoding="utf-8")
-    boot = read("boot.js")
-    sources = [
-        ("pictures", "'use strict';\nconst PICTURES = " + json.dumps(pictures) + ";"),
-        ("yield.js", read("yield.js")),
-        ("stage.js", read("stage.js")),
-        ("page.js", read("page.js")),
-        (args.code.name, args.code.read_text(encoding="utf-8")),
-    ]
+    named = lambda names: [(name, read(name)) for name in names]
     shell = read("shell.html")
     css = "\n".join(read(name) for name in STYLES)
-    stage = STAGE.search(shell)
-    if "/*STYLE*/" not in shell or "<!--SCRIPTS-->" not in shell or "<!--BOOT-->" not in shell or not stage:
+    if any(place not in shell for place in ("/*STYLE*/", "<!--BOOT-->", "<!--STAGE-->", "<!--SCRIPTS-->")):
         raise SystemExit("shell.html: the style, boot, stage or script place is missing")
 
-    # The lesson at rest, as its own code builds it; its pictures then get their 2x sources beside the 1x ones.
-    wasm = args.wasm.read_bytes()
+    # The stage at rest, written by the lesson's binding from the calls it makes at start-up, with the pictures'
+    # sources: the WebP twins of the desktop's JPEGs, drawn from the same pixels, at a third of their size.
     with tempfile.TemporaryDirectory() as folder:
-        markup = pathlib.Path(folder) / "stage.html"
-        subprocess.run([args.node, str(args.source / "static_stage.mjs"), str(markup)], check=True, text=True,
-                       input=json.dumps({"region": stage.group(1), "scripts": [boot] + [code for _, code in sources],
-                                         "wasm": base64.b64encode(wasm).decode("ascii")}))
+        sources, markup = pathlib.Path(folder) / "pictures.txt", pathlib.Path(folder) / "stage.html"
+        sources.write_text("".join(f"{p.stem} {data_uri(p)} {data_uri(p.with_name(p.stem + '@2x.webp'))}\n"
+                                   for p in sorted(args.assets.glob("*.webp")) if "@" not in p.stem), encoding="ascii")
+        subprocess.run([args.node, str(args.markup), str(sources), str(markup)], check=True)
         at_rest = markup.read_text(encoding="utf-8")
-    at_rest = with_twice_sources(at_rest, pictures)
+    inflater = subprocess.run([args.node, str(pathlib.Path(__file__).with_name("inflater.mjs"))], check=True, text=True,
+                              capture_output=True).stdout
     # Before the first paint only what shows the stage at rest; the page's binding starts with the lesson's code.
-    parsed = sources[1:3] + [("inflate.js", read("inflate.js")), ("start.js", read("start.js"))]
-    later = [sources[3]] + [(name, read(name)) for name in ADDITIONS] + sources[4:]
-    # The scripts before the stage, the data after it: a script after visible content would hold up the first
-    # paint in WebKit. The last node tells a whole file from one cut short.
+    parsed = named(EARLY_STAGE) + [("inflater.js", inflater)] + named(["unzip.js", "start.js"])
+    later = named(["page.js"] + ADDITIONS) + [(args.code.name, args.code.read_text(encoding="utf-8"))]
+    # The boot script first, then the messages for a copy that cannot start (hidden until then), so that a copy cut
+    # anywhere after them can still show one; then the other scripts, before the stage: a script after visible
+    # content would hold up the first paint in WebKit. The data after the stage; its last node tells a whole file
+    # from one cut short.
     scripts = [inline_script(code, name) for name, code in parsed]  # the last one starts the later ones
-    data = [pack([(name, later_script(code, name)) for name, code in later] + [("wasm", wasm)]),
+    data = [pack([(name, later_script(code, name)) for name, code in later] + [("wasm", args.wasm.read_bytes())]),
             "<!--lesson-end-->"]
-    boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(boot, "boot.js")}\n'
-                   '</script>\n' + "\n".join(scripts))
-    page = (html_ascii(shell[:stage.start()]) + html_ascii(at_rest) + html_ascii(shell[stage.end():]))
+    boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(read("boot.js"), "boot.js")}'
+                   '\n</script>')
+    page = html_ascii(shell.replace("<!--STAGE-->", "\n".join(scripts) + "\n" + at_rest.rstrip("\n")))
     page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
             .replace("<!--SCRIPTS-->", "\n".join(data)))
     args.out.write_text(page, encoding="ascii")

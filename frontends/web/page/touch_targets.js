@@ -14,7 +14,7 @@
   const kLeast = 24;   // CSS px: the least target wherever the layout leaves room for it
   const kSnap = 1;     // CSS px: a scaled target's edges fall on whole device pixels, which may take half of one each
   const kFoot = 6;     // window pixels of the numbers' box below its caption's text, which the number boxes may take
-  const kWidth = 800, kHeight = 479;
+  const {kWidth, kHeight} = Stage;  // window pixels
   const root = document.documentElement;
 
   // Where the page placed a control, hidden or not, read from the place it was given.

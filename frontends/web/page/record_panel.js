@@ -11,9 +11,14 @@ const RecordPanel = (() => {
     EVENT_REVEAL = 16;  // record_page.h
   const kPlaceScale = 100;  // a prediction's place travels in hundredths of panel units
   const kPanelWidth = 480, kPanelHeight = 380;  // the core's panel units (record/graph.h)
-  // The panel's own size in window pixels, beside the window or below it; scaled with the window as one.
-  const SIDE = {width: 600, height: 479, graphWidth: 384};
-  const STACKED = {width: 800, height: 500, graphWidth: 400};
+  const {kWidth, kHeight} = Stage;  // the window's size, in window pixels
+  // The panel's own size in window pixels, beside the window (as high as it) or below it (as wide); scaled with the
+  // window as one.
+  const SIDE = {width: 600, height: kHeight, graphWidth: 384};
+  const STACKED = {width: kWidth, height: 500, graphWidth: 400};
+  const kMargin = 4;    // CSS px between the toggle and the viewport's edge
+  const kLargest = 44;  // CSS px: a finger's target
+  const kSmallest = 24;
   const FONT = '"Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic UI", "Meiryo", "Hiragino Sans", "IPAPGothic", sans-serif';
 
   const make = (tag, props = {}, ...children) => {
@@ -112,7 +117,7 @@ const RecordPanel = (() => {
     if (!open) return {right: 0, below: 0};
     layout = width >= height ? SIDE : STACKED;
     panel.className = layout === SIDE ? 'side' : 'stacked';
-    return layout === SIDE ? {right: SIDE.width, below: Math.max(0, SIDE.height - 479)} : {right: 0, below: STACKED.height};
+    return layout === SIDE ? {right: SIDE.width, below: Math.max(0, SIDE.height - kHeight)} : {right: 0, below: STACKED.height};
   }
 
   const onDevicePixels = (v) => Math.round(v * (window.devicePixelRatio || 1)) / (window.devicePixelRatio || 1);
@@ -122,8 +127,8 @@ const RecordPanel = (() => {
   function place(left, top, windowScale) {
     scale = windowScale;
     if (open) {
-      const x = layout === SIDE ? onDevicePixels(left + 800 * scale) : left;
-      const y = layout === SIDE ? top : onDevicePixels(top + 479 * scale);
+      const x = layout === SIDE ? onDevicePixels(left + kWidth * scale) : left;
+      const y = layout === SIDE ? top : onDevicePixels(top + kHeight * scale);
       panel.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
       sizeCanvas();
     }

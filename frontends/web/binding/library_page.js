@@ -2,31 +2,27 @@
 // The three that wait hand the thread to the browser through Asyncify and resume the lesson afterwards.
 mergeInto(LibraryManager.library, {
   page_use_twice_pictures_above: function(ratio) { Page.useTwicePicturesAbove(ratio); },
-  page_add_image: function(index, picture, width, height) { Page.addImage(index, picture, width, height); },
+  // The elements the lesson adds are in the markup already (at_rest_markup.cpp): the page takes them by their ids.
+  page_add_image: function(index, picture, width, height) { Page.addImage(index); },
   page_set_image: function(index, left, top, visible) { Page.setImage(index, left, top, visible !== 0); },
-  page_add_line: function(index, colour, width) { Page.addLine(index, colour >>> 0, width); },
+  page_add_line: function(index, colour, width) { Page.addLine(index); },
   page_set_line: function(index, x1, y1, x2, y2) { Page.setLine(index, x1, y1, x2, y2); },
   page_add_label: function(id, left, top, width, height, caption, back, colour, points, bold, autoSize, border, right) {
-    Page.addLabel(UTF8ToString(id), left, top, width, height, UTF8ToString(caption), back, colour >>> 0, points,
-                  bold !== 0, autoSize !== 0, border !== 0, right !== 0);
+    Page.addLabel(UTF8ToString(id));
   },
   page_set_label: function(id, caption) { Page.setLabel(UTF8ToString(id), UTF8ToString(caption)); },
   page_name_time_display: function(id, name) { Page.nameTimeDisplay(UTF8ToString(id), UTF8ToString(name)); },
   page_add_button: function(index, id, left, top, width, height, caption, colour, points, bold) {
-    Page.addButton(index, UTF8ToString(id), left, top, width, height, UTF8ToString(caption), colour >>> 0, points,
-                   bold !== 0);
+    Page.addButton(index, UTF8ToString(id));
   },
   page_set_button: function(index, caption, enabled, visible) {
     Page.setButton(index, UTF8ToString(caption), enabled !== 0, visible !== 0);
   },
   page_add_check: function(index, id, left, top, width, height, caption, back, fore, points, bold) {
-    Page.addCheck(index, UTF8ToString(id), left, top, width, height, UTF8ToString(caption), back >>> 0, fore >>> 0,
-                  points, bold !== 0);
+    Page.addCheck(index, UTF8ToString(id));
   },
   page_set_check: function(index, checked) { Page.setCheck(index, checked !== 0); },
-  page_add_text: function(index, id, width, maxLength, points, bold, name) {
-    Page.addText(index, UTF8ToString(id), width, maxLength, points, bold !== 0, UTF8ToString(name));
-  },
+  page_add_text: function(index, id, width, maxLength, points, bold, name) { Page.addText(index, UTF8ToString(id)); },
   page_set_text: function(index, left, top, height, text) { Page.setText(index, left, top, height, UTF8ToString(text)); },
   page_text_value: function(index, buffer, size) { stringToUTF8(Page.textValue(index), buffer, size); },
   page_set_title: function(title) { Page.setTitle(UTF8ToString(title)); },

@@ -7,13 +7,6 @@ Boot.whenParsed(() => {
   const MARK = 'lesson-code\n';
   const block = [...document.body.childNodes].find((n) => n.nodeType === Node.COMMENT_NODE && n.data.startsWith(MARK));
 
-  // The browser's own decoder where it has one; the page's elsewhere. Either refuses damaged data.
-  async function unzip(bytes) {
-    if (typeof DecompressionStream !== 'function') return Inflate.zlib(bytes);
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-  }
-
   async function run() {
     if (!block) throw new Error('the lesson\'s code is missing');
     const text = block.data.slice(MARK.length);
@@ -23,7 +16,7 @@ Boot.whenParsed(() => {
     const binary = atob(text.slice(newline + 1).trim());
     const packed = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; i++) packed[i] = binary.charCodeAt(i);
-    const data = await unzip(packed);
+    const data = await Unzip.zlib(packed);
     let at = 0;
     const taken = parts.map(([name, size]) => {
       const part = {name, bytes: data.subarray(at, at + size)};

@@ -1,8 +1,8 @@
 // The panel's binding: events in, the core panel's table and draw list out as one JSON message per change.
-#include "frontends/web/record_page.h"
+#include "frontends/web/binding/record_page.h"
 
-#include "frontends/web/page_calls.h"
-#include "frontends/web/panel_message.h"
+#include "frontends/web/binding/page_calls.h"
+#include "frontends/web/binding/panel_message.h"
 
 namespace binding {
 

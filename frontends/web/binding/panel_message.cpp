@@ -1,7 +1,7 @@
 // The panel's messages: every field written by name, here and nowhere else; the page reads them by name.
-#include "frontends/web/panel_message.h"
+#include "frontends/web/binding/panel_message.h"
 
-#include "frontends/web/json_writer.h"
+#include "frontends/web/binding/json_writer.h"
 #include "record/panel_texts.h"
 #include "record/quantities.h"
 

@@ -1,8 +1,8 @@
 // The lesson in a browser: Form1 built and loaded, then the page's events processed for ever.
-#include "frontends/web/lesson_page.h"
-#include "frontends/web/record_page.h"
-#include "frontends/web/time_bar_page.h"
-#include "frontends/web/web_toolkit.h"
+#include "frontends/web/binding/lesson_page.h"
+#include "frontends/web/binding/record_page.h"
+#include "frontends/web/binding/time_bar_page.h"
+#include "frontends/web/binding/web_toolkit.h"
 #include "window/form1.h"
 
 int main() {

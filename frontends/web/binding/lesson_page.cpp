@@ -1,12 +1,12 @@
 // Binds Form1's controls to the page: properties flow to the elements, queued events flow to the handlers.
-#include "frontends/web/lesson_page.h"
+#include "frontends/web/binding/lesson_page.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
 
-#include "frontends/web/page_calls.h"
+#include "frontends/web/binding/page_calls.h"
 #include "toolkit/pixels.h"
 #include "window/form1.h"
 #include "window/layout.h"

@@ -1,5 +1,5 @@
 // JSON by hand: printf's formatting of floating point would add more to the page than the rest of this file.
-#include "frontends/web/json_writer.h"
+#include "frontends/web/binding/json_writer.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 // The browser's side of the lesson's waits. Every handler runs from here, inside the wasm: the page only
 // queues events, and these calls take them, so no event reaches the lesson while a run is suspended.
-#include "frontends/web/web_toolkit.h"
+#include "frontends/web/binding/web_toolkit.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 
-#include "frontends/web/lesson_page.h"
-#include "frontends/web/page_calls.h"
-#include "frontends/web/record_page.h"
-#include "frontends/web/yield_policy.h"
+#include "frontends/web/binding/lesson_page.h"
+#include "frontends/web/binding/page_calls.h"
+#include "frontends/web/binding/record_page.h"
+#include "frontends/web/binding/yield_policy.h"
 #include "runs/pace_schedule.h"
 
 namespace binding {

@@ -41,7 +41,7 @@ for pattern in (r"<script[^>]*\ssrc=", r"<link\b", r"@import", r"<iframe\b", r"\
     if re.search(pattern, text, re.IGNORECASE):
         problems.append(f"an external reference: {pattern}")
 for needed in ('data-lesson="loading"', 'id="damaged"', 'id="lesson"', 'id="scene"', 'id="Cmd', "data-lines=",
-               "data:image/jpeg;base64,"):
+               "data:image/webp;base64,"):
     if needed not in text:
         problems.append(f"missing: {needed}")
 if problems:

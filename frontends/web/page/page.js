@@ -1,7 +1,8 @@
-// The page side of the browser front end: adopts or builds the window's elements, shows what the lesson sets,
-// queues the learner's events for the lesson's own event processing, fits the stage, and ends the lesson.
-// The file's markup already holds the stage at rest (written at build time by static_stage.mjs), which stage.js
-// shows in the first frame; this script starts with the lesson's code after that frame, and takes the stage over.
+// The page side of the browser front end: adopts the window's elements, shows what the lesson sets, queues the
+// learner's events for the lesson's own event processing, fits the stage, and ends the lesson.
+// The file's markup holds the stage at rest (written at build time by markup_main.cpp from the calls the lesson
+// makes here), which stage.js shows in the first frame; this script starts with the lesson's code after that
+// frame, and takes each element over by its id as it stands.
 'use strict';
 
 const Page = (() => {
@@ -22,27 +23,24 @@ const Page = (() => {
   let wake = null;
   let ended = false;
   const buttons = [], checks = [], texts = [], images = [], lines = [], labels = {};
-  let linesCanvas = null;
   let linesFrame = 0;
   let ratio = 1;  // device pixels per window pixel
-  let twiceAbove = Infinity;  // the ratio above which the 2x pictures are shown, as the lesson says
+  // The ratio above which the 2x pictures are shown, and the lines with their places at rest, as the markup says.
+  let twiceAbove = Number(stage.dataset.twiceAbove);
+  const linesCanvas = document.getElementById('lines');
 
-  const rgb = (c) => `rgb(${c & 0xff},${(c >> 8) & 0xff},${(c >> 16) & 0xff})`;  // &H00BBGGRR&
   const never = () => new Promise(() => {});
   const drawnInMemory = Stage.drawnInMemory;
 
-  // The stage at rest from the markup: its pictures, its lines and the ratio for the 2x pictures, as the lesson
-  // set them when the markup was written.
+  // An element of the stage at rest, as the markup holds it.
   const adopted = (id) => {
     const el = document.getElementById(id);
-    return el && stage.contains(el) ? el : null;
+    if (!el || !stage.contains(el)) throw new Error(`the stage at rest has no element ${id}`);
+    return el;
   };
-  for (const img of scene.querySelectorAll('img.rider')) images[Number(img.id.replace('hito_', ''))] = img;
-  if (stage.dataset.twiceAbove) twiceAbove = Number(stage.dataset.twiceAbove);
-  linesCanvas = scene.querySelector('canvas.lines');
   if (linesCanvas) {
     drawnInMemory(linesCanvas);
-    if (linesCanvas.dataset.lines) lines.push(...JSON.parse(linesCanvas.dataset.lines));
+    lines.push(...JSON.parse(linesCanvas.dataset.lines));
   }
   // An event never calls into the lesson: it waits here until the lesson's event processing takes it.
   function post(kind, index, value) {
@@ -60,11 +58,6 @@ const Page = (() => {
     el.style.top = `${top}px`;
     if (width !== undefined) el.style.width = `${width}px`;
     if (height !== undefined) el.style.height = `${height}px`;
-  }
-
-  function setFont(el, points, bold) {
-    el.style.fontSize = `${points}pt`;
-    el.style.fontWeight = bold ? '700' : '400';
   }
 
   const setPicture = (img) => Stage.setPicture(img, ratio, twiceAbove);
@@ -89,8 +82,7 @@ const Page = (() => {
   // The largest uniform scale at which the whole window (and an open companion) fits, centred on whole device
   // pixels.
   function fit() {
-    const {x, y, scale, ratio: now} = Stage.placement(box());
-    stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+    const {x, y, scale, ratio: now} = Stage.fit(stage, box());
     if (companion) companion.place(x, y, scale);
     ratio = now;
     setPicture(background);
@@ -204,19 +196,8 @@ const Page = (() => {
       twiceAbove = devicePixelsPerPixel;
     },
 
-    addImage(index, picture, width, height) {
-      const found = adopted(`hito_${index}`);
-      const img = found || document.createElement('img');
-      img.id = `hito_${index}`;
-      img.className = 'rider';
-      img.alt = '';
-      img.draggable = false;
-      img.dataset.picture = `hito${picture}`;
-      img.style.width = `${width}px`;
-      img.style.height = `${height}px`;
-      setPicture(img);
-      if (!found) scene.append(img);
-      images[index] = img;
+    addImage(index) {
+      images[index] = adopted(`hito_${index}`);
     },
     setImage(index, left, top, visible) {
       const img = images[index];
@@ -224,40 +205,17 @@ const Page = (() => {
       img.hidden = !visible;
     },
 
-    // Lines that follow one another in the stacking share one drawing surface.
-    addLine(index, colour, width) {
-      const known = lines.find((l) => l.index === index);
-      if (known) {  // drawn from the markup already
-        Object.assign(known, {colour: rgb(colour), width});
-        return;
-      }
-      if (!linesCanvas || scene.lastElementChild !== linesCanvas) {
-        linesCanvas = document.createElement('canvas');
-        linesCanvas.className = 'lines';
-        drawnInMemory(linesCanvas);
-        scene.append(linesCanvas);
-      }
-      lines.push({index, colour: rgb(colour), width, x1: 0, y1: 0, x2: 0, y2: 0});
+    // The lines share one drawing surface, whose markup says of each its colour, width and place at rest.
+    addLine(index) {
+      if (!lines.some((l) => l.index === index)) throw new Error(`the stage at rest has no line ${index}`);
     },
     setLine(index, x1, y1, x2, y2) {
       Object.assign(lines.find((l) => l.index === index), {x1, y1, x2, y2});
       requestLines();
     },
 
-    addLabel(id, left, top, width, height, caption, back, colour, points, bold, autoSize, border, right) {
-      const found = adopted(id);
-      const label = found || document.createElement('div');
-      label.id = id;
-      label.className = 'label';
-      place(label, left, top, autoSize ? undefined : width, autoSize ? undefined : height);
-      if (back === 1) label.style.backgroundColor = rgb(colour);
-      if (back === 2) label.classList.add('face');
-      if (border) label.classList.add('sunken');
-      if (right) label.style.textAlign = 'right';
-      if (points > 0) setFont(label, points, bold);
-      if (label.textContent !== caption) label.textContent = caption;
-      if (!found) scene.append(label);
-      labels[id] = label;
+    addLabel(id) {
+      labels[id] = adopted(id);
     },
     setLabel(id, caption) {
       const label = labels[id];
@@ -270,22 +228,13 @@ const Page = (() => {
       labels[id].setAttribute('aria-label', name);
     },
 
-    addButton(index, id, left, top, width, height, caption, colour, points, bold) {
-      const found = adopted(id);
-      const button = found || document.createElement('button');
-      button.type = 'button';
-      button.id = id;
-      button.className = 'command';
-      place(button, left, top, width, height);
-      setFont(button, points, bold);
-      button.style.backgroundColor = rgb(colour);
-      if (button.textContent !== caption) button.textContent = caption;
+    addButton(index, id) {
+      const button = adopted(id);
       on(button, 'click', () => post(EVENT_BUTTON, index, 0));
       // A held Enter presses once, as a held Space does.
       on(button, 'keydown', (e) => {
         if (e.key === 'Enter' && e.repeat) e.preventDefault();
       });
-      if (!found) stage.append(button);
       buttons[index] = button;
     },
     setButton(index, caption, enabled, visible) {
@@ -295,43 +244,19 @@ const Page = (() => {
       button.hidden = !visible;
     },
 
-    addCheck(index, id, left, top, width, height, caption, back, fore, points, bold) {
-      const found = adopted(id);
-      const label = found ? found.parentElement : document.createElement('label');
-      label.className = 'check';
-      place(label, left, top, width, height);
-      setFont(label, points, bold);
-      label.style.backgroundColor = rgb(back);
-      label.style.color = rgb(fore);
-      const input = found || document.createElement('input');
-      input.type = 'checkbox';
-      input.id = id;
-      const text = found ? input.nextElementSibling : document.createElement('span');
-      if (text.textContent !== caption) text.textContent = caption;
-      if (!found) label.append(input, text);
+    addCheck(index, id) {
+      const input = adopted(id);
       // The box is ticked first; the lesson learns of it with the value it had then.
       on(input, 'click', () => post(EVENT_CHECK, index, input.checked ? 1 : 0));
-      if (!found) stage.append(label);
       checks[index] = input;
     },
     setCheck(index, checked) {
       checks[index].checked = checked;
     },
 
-    addText(index, id, width, maxLength, points, bold, name) {
-      const found = adopted(id);
-      const input = found || document.createElement('input');
-      input.type = 'text';
-      input.id = id;
-      input.className = 'number';
-      input.maxLength = maxLength;  // typed or pasted: nothing reads it, so it need not grow
-      input.autocomplete = 'off';
-      input.spellcheck = false;
-      input.setAttribute('aria-label', name);
-      input.style.width = `${width}px`;
-      setFont(input, points, bold);
+    addText(index, id) {
+      const input = adopted(id);
       on(input, 'input', () => post(EVENT_TEXT, index, 0));
-      if (!found) stage.append(input);
       texts[index] = input;
     },
     setText(index, left, top, height, text) {
@@ -382,13 +307,6 @@ const Page = (() => {
         root.dataset.lesson = 'ready';
         Stage.release();
       });
-    },
-
-    // At build time, for the markup of the stage at rest: what this script needs to complete it without the
-    // lesson's code.
-    writeAtRest() {
-      stage.dataset.twiceAbove = String(twiceAbove);
-      if (linesCanvas) linesCanvas.dataset.lines = JSON.stringify(lines);
     },
 
     nextEvent() {

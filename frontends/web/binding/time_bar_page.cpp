@@ -1,7 +1,7 @@
 // The strip's binding: each control's caption, name, tip and state to the page, its uses to Form1's handlers.
-#include "frontends/web/time_bar_page.h"
+#include "frontends/web/binding/time_bar_page.h"
 
-#include "frontends/web/page_calls.h"
+#include "frontends/web/binding/page_calls.h"
 #include "window/form1.h"
 #include "window/time_bar.h"
 

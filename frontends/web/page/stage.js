@@ -38,12 +38,18 @@ const Stage = (() => {
     };
   }
 
+  // The stage placed at that scale, with room for a box of window pixels (the window and a companion beside or below
+  // it); the placement, for whatever follows the stage.
+  function fit(stage, box) {
+    const placed = placement(box);
+    stage.style.transform = `translate(${placed.x}px, ${placed.y}px) scale(${placed.scale})`;
+    return placed;
+  }
+
   // The pictures' 1x and 2x sources: the file's markup holds them as each picture's src and, in a picture element
-  // around it, its source for dense screens ("URL 2x"); the script that writes that markup at build time is given
-  // them as PICTURES.
-  let pictures = null;
+  // around it, its source for dense screens ("URL 2x"), read once, before the picture element goes.
+  const pictures = {};
   function sourcesOf(img) {
-    if (!pictures) pictures = typeof PICTURES === 'object' ? PICTURES : {};
     const name = img.dataset.picture;
     if (!pictures[name]) {
       const dense = img.parentElement.querySelector('source');
@@ -121,9 +127,8 @@ const Stage = (() => {
   function atRest() {
     const stage = document.getElementById('lesson');
     if (!stage) return;
-    const {x, y, scale, ratio} = placement({width: kWidth, height: kHeight});
-    stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
-    const twiceAbove = stage.dataset.twiceAbove ? Number(stage.dataset.twiceAbove) : Infinity;
+    const {ratio} = fit(stage, {width: kWidth, height: kHeight});
+    const twiceAbove = Number(stage.dataset.twiceAbove);
     // The markup's picture elements show the 2x where the screen is dense; they are left as they are where that is
     // the page's choice too (reading the pictures' sources, each a long string, would hold up this frame).
     const dense = stage.querySelector('picture > source');
@@ -132,10 +137,10 @@ const Stage = (() => {
         setPicture(img, ratio, twiceAbove);
       }
     }
-    const canvas = stage.querySelector('canvas.lines');
+    const canvas = document.getElementById('lines');
     if (canvas) {
       drawnInMemory(canvas);
-      drawLines(canvas, canvas.dataset.lines ? JSON.parse(canvas.dataset.lines) : [], ratio, true);
+      drawLines(canvas, JSON.parse(canvas.dataset.lines), ratio, true);
     }
   }
 
@@ -158,6 +163,7 @@ const Stage = (() => {
     kWidth,
     kHeight,
     placement,
+    fit,
     setPicture,
     drawLines,
     drawnInMemory,

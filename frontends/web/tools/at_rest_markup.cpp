@@ -1,0 +1,345 @@
+// Keeps the elements the page's calls describe and writes them as markup, each as the page's script would build it.
+#include "frontends/web/tools/at_rest_markup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace binding {
+
+struct AtRestMarkup::Element {
+  struct Line {
+    int index;
+    std::string colour;
+    int width;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+
+  std::string tag;
+  std::vector<std::pair<std::string, std::string>> attributes;  // in the order set; "" is written bare
+  std::vector<std::pair<std::string, std::string>> style;       // in the order set
+  std::string text;
+  std::vector<Element> children;  // before the text
+  std::string picture;            // an image's, written with its 2x source beside it
+  std::vector<Line> lines;        // a canvas's
+
+  void Set(const std::string& name, const std::string& value) { Put(attributes, name, value); }
+  void SetStyle(const std::string& name, const std::string& value) { Put(style, name, value); }
+  void Flag(const std::string& name, bool on) {
+    std::erase_if(attributes, [&](const auto& a) { return a.first == name; });
+    if (on) attributes.emplace_back(name, "");
+  }
+
+ private:
+  static void Put(std::vector<std::pair<std::string, std::string>>& list, const std::string& name,
+                  const std::string& value) {
+    for (auto& [key, old] : list) {
+      if (key == name) {
+        old = value;
+        return;
+      }
+    }
+    list.emplace_back(name, value);
+  }
+};
+
+namespace {
+
+using Element = AtRestMarkup::Element;
+
+std::string Escaped(const std::string& text, bool attribute) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"' && attribute) out += "&quot;";
+    else out += c;
+  }
+  return out;
+}
+
+// The shortest form that reads back as the same number, as a script writes a number (places, sizes and points here
+// need no exponent).
+std::string Number(double value) {
+  char buffer[40];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", 0, value);
+    if (std::strtod(buffer, nullptr) == value) return buffer;
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    if (!std::strchr(buffer, 'e') && std::strtod(buffer, nullptr) == value) return buffer;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
+std::string Px(int value) { return std::to_string(value) + "px"; }
+
+// &H00BBGGRR& as CSS.
+std::string Rgb(std::uint32_t colour) {
+  return "rgb(" + std::to_string(colour & 0xff) + "," + std::to_string((colour >> 8) & 0xff) + "," +
+         std::to_string((colour >> 16) & 0xff) + ")";
+}
+
+void Place(Element& e, int left, int top) {
+  e.SetStyle("left", Px(left));
+  e.SetStyle("top", Px(top));
+}
+
+void PlaceAndSize(Element& e, int left, int top, int width, int height) {
+  Place(e, left, top);
+  e.SetStyle("width", Px(width));
+  e.SetStyle("height", Px(height));
+}
+
+void SetFont(Element& e, double points, bool bold) {
+  e.SetStyle("font-size", Number(points) + "pt");
+  e.SetStyle("font-weight", bold ? "700" : "400");
+}
+
+std::string LinesJson(const std::vector<Element::Line>& lines) {
+  std::string out = "[";
+  for (const Element::Line& l : lines) {
+    if (out.size() > 1) out += ",";
+    out += "{\"index\":" + std::to_string(l.index) + ",\"colour\":\"" + l.colour + "\",\"width\":" +
+           std::to_string(l.width) + ",\"x1\":" + Number(l.x1) + ",\"y1\":" + Number(l.y1) + ",\"x2\":" + Number(l.x2) +
+           ",\"y2\":" + Number(l.y2) + "}";
+  }
+  return out + "]";
+}
+
+const PictureSources& SourcesOf(const std::map<std::string, PictureSources>& pictures, const std::string& name) {
+  const auto found = pictures.find(name);
+  if (found == pictures.end()) throw std::runtime_error("no sources for the picture " + name);
+  return found->second;
+}
+
+// An image with its sources: the 1x in its own src, the 2x for a dense screen in a picture element around it.
+std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures);
+
+std::string WriteElement(const Element& e, const std::map<std::string, PictureSources>& pictures) {
+  if (!e.picture.empty()) return WriteImage(e, pictures);
+  std::string out = "<" + e.tag;
+  for (const auto& [name, value] : e.attributes) {
+    out += " " + name;
+    if (!value.empty()) out += "=\"" + Escaped(value, true) + "\"";
+  }
+  if (!e.style.empty()) {
+    std::string style;
+    for (const auto& [name, value] : e.style) style += (style.empty() ? "" : " ") + name + ": " + value + ";";
+    out += " style=\"" + Escaped(style, true) + "\"";
+  }
+  out += ">";
+  if (e.tag == "img" || e.tag == "input") return out;
+  for (const Element& child : e.children) out += WriteElement(child, pictures);
+  return out + Escaped(e.text, false) + "</" + e.tag + ">";
+}
+
+std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures) {
+  const PictureSources& sources = SourcesOf(pictures, e.picture);
+  e.picture.clear();
+  e.attributes.emplace(e.attributes.begin() + 1, "src", sources.once);
+  // Where a CSS pixel is more than one device pixel. A plain srcset would not do: Chromium takes a denser source
+  // it holds already, and every data: URL counts as held.
+  return "<picture><source media=\"(min-resolution: 1.01dppx)\" srcset=\"" + sources.twice + " 2x\">" +
+         WriteElement(e, pictures) + "</picture>";
+}
+
+}  // namespace
+
+AtRestMarkup::AtRestMarkup() = default;
+AtRestMarkup::~AtRestMarkup() = default;
+
+Element& AtRestMarkup::Added(std::vector<std::unique_ptr<Element>>& into, std::string tag) {
+  into.push_back(std::make_unique<Element>());
+  into.back()->tag = std::move(tag);
+  return *into.back();
+}
+
+void AtRestMarkup::UseTwicePicturesAbove(double devicePixelsPerPixel) { twiceAbove_ = devicePixelsPerPixel; }
+
+void AtRestMarkup::AddImage(int index, int picture, int width, int height) {
+  Element& img = Added(scene_, "img");
+  img.Set("id", "hito_" + std::to_string(index));
+  img.Set("class", "rider");
+  img.Set("alt", "");
+  img.Set("draggable", "false");
+  img.Set("data-picture", "hito" + std::to_string(picture));
+  img.picture = "hito" + std::to_string(picture);
+  img.SetStyle("width", Px(width));
+  img.SetStyle("height", Px(height));
+  images_[index] = &img;
+}
+
+void AtRestMarkup::SetImage(int index, int left, int top, bool visible) {
+  Element& img = *images_.at(index);
+  Place(img, left, top);
+  img.Flag("hidden", !visible);
+}
+
+void AtRestMarkup::AddLine(int index, std::uint32_t colour, int width) {
+  if (!lines_) {
+    Element& canvas = Added(scene_, "canvas");
+    canvas.Set("id", "lines");
+    canvas.Set("class", "lines");
+    lines_ = &canvas;
+  } else if (scene_.back().get() != lines_) {
+    throw std::runtime_error("the lines do not follow one another in the stacking");
+  }
+  lines_->lines.push_back({index, Rgb(colour), width});
+}
+
+void AtRestMarkup::SetLine(int index, double x1, double y1, double x2, double y2) {
+  for (Element::Line& line : lines_->lines) {
+    if (line.index == index) {
+      line.x1 = x1, line.y1 = y1, line.x2 = x2, line.y2 = y2;
+      return;
+    }
+  }
+  throw std::runtime_error("no line " + std::to_string(index));
+}
+
+void AtRestMarkup::AddLabel(const std::string& id, int left, int top, int width, int height, const std::string& caption,
+                            int back, std::uint32_t colour, double points, bool bold, bool autoSize, bool border,
+                            bool right) {
+  Element& label = Added(scene_, "div");
+  label.Set("id", id);
+  label.Set("class", std::string("label") + (back == 2 ? " face" : "") + (border ? " sunken" : ""));
+  if (autoSize) Place(label, left, top);
+  else PlaceAndSize(label, left, top, width, height);
+  if (back == 1) label.SetStyle("background-color", Rgb(colour));
+  if (right) label.SetStyle("text-align", "right");
+  if (points > 0) SetFont(label, points, bold);
+  label.text = caption;
+  labels_[id] = &label;
+}
+
+void AtRestMarkup::SetLabel(const std::string& id, const std::string& caption) { labels_.at(id)->text = caption; }
+
+// A timer: a live region that is off, so that a frame is never announced.
+void AtRestMarkup::NameTimeDisplay(const std::string& id, const std::string& name) {
+  labels_.at(id)->Set("role", "timer");
+  labels_.at(id)->Set("aria-label", name);
+}
+
+void AtRestMarkup::AddButton(int index, const std::string& id, int left, int top, int width, int height,
+                             const std::string& caption, std::uint32_t colour, double points, bool bold) {
+  Element& button = Added(stage_, "button");
+  button.Set("type", "button");
+  button.Set("id", id);
+  button.Set("class", "command");
+  PlaceAndSize(button, left, top, width, height);
+  SetFont(button, points, bold);
+  button.SetStyle("background-color", Rgb(colour));
+  button.text = caption;
+  buttons_[index] = &button;
+}
+
+void AtRestMarkup::SetButton(int index, const std::string& caption, bool enabled, bool visible) {
+  Element& button = *buttons_.at(index);
+  button.text = caption;
+  button.Flag("disabled", !enabled);
+  button.Flag("hidden", !visible);
+}
+
+void AtRestMarkup::AddCheck(int index, const std::string& id, int left, int top, int width, int height,
+                            const std::string& caption, std::uint32_t back, std::uint32_t fore, double points,
+                            bool bold) {
+  Element& label = Added(stage_, "label");
+  label.Set("class", "check");
+  PlaceAndSize(label, left, top, width, height);
+  SetFont(label, points, bold);
+  label.SetStyle("background-color", Rgb(back));
+  label.SetStyle("color", Rgb(fore));
+  // The caption in a span after the box, both inside the label, which makes the caption part of the box's target.
+  label.children.resize(2);
+  Element& box = label.children[0];
+  box.tag = "input";
+  box.Set("type", "checkbox");
+  box.Set("id", id);
+  label.children[1].tag = "span";
+  label.children[1].text = caption;
+  checks_[index] = &box;
+}
+
+void AtRestMarkup::SetCheck(int index, bool checked) { checks_.at(index)->Flag("checked", checked); }
+
+void AtRestMarkup::AddText(int index, const std::string& id, int width, int maxLength, double points, bool bold,
+                           const std::string& name) {
+  Element& input = Added(stage_, "input");
+  input.Set("type", "text");
+  input.Set("id", id);
+  input.Set("class", "number");
+  input.Set("maxlength", std::to_string(maxLength));  // typed or pasted: nothing reads it, so it need not grow
+  input.Set("autocomplete", "off");
+  input.Set("spellcheck", "false");
+  input.Set("aria-label", name);
+  input.SetStyle("width", Px(width));
+  SetFont(input, points, bold);
+  texts_[index] = &input;
+}
+
+void AtRestMarkup::SetText(int index, int left, int top, int height, const std::string& text) {
+  Element& input = *texts_.at(index);
+  Place(input, left, top);
+  input.SetStyle("height", Px(height));
+  input.Set("value", text);
+}
+
+std::string AtRestMarkup::TextValue(int index) const {
+  for (const auto& [name, value] : texts_.at(index)->attributes) {
+    if (name == "value") return value;
+  }
+  return {};
+}
+
+void AtRestMarkup::Describe(const std::string& description) { description_ = description; }
+
+void AtRestMarkup::Announce(const std::string& words) { announcement_ = words; }
+
+std::string AtRestMarkup::Write(const std::map<std::string, PictureSources>& pictures, const std::string& sceneName,
+                                int width, int height) const {
+  Element background;
+  background.tag = "img";
+  background.Set("id", "background");
+  background.Set("alt", "");
+  background.Set("draggable", "false");
+  background.Set("data-picture", "background");
+  background.picture = "background";
+
+  std::string out = "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"" + Number(twiceAbove_) + "\">\n";
+  // The window's caption, for screen readers only.
+  out += "<h1 id=\"lesson-title\" class=\"visually-hidden\">" + Escaped(title_, false) + "</h1>\n";
+  out += "<div id=\"scene\" role=\"img\" aria-label=\"" + Escaped(sceneName, true) +
+         "\" aria-describedby=\"scene-description\">\n" + WriteElement(background, pictures);
+  for (const auto& e : scene_) {
+    if (e.get() != lines_) {
+      out += WriteElement(*e, pictures);
+      continue;
+    }
+    // The lines' surface at the window's size; stage.js draws them in the first frame from what it says of them.
+    Element canvas = *e;
+    canvas.Set("width", std::to_string(width));
+    canvas.Set("height", std::to_string(height));
+    canvas.Set("data-lines", LinesJson(e->lines));
+    out += WriteElement(canvas, pictures);
+  }
+  out += "</div>\n";
+  for (const auto& e : stage_) {
+    const bool focused = focusedButton_ >= 0 && buttons_.count(focusedButton_) && buttons_.at(focusedButton_) == e.get();
+    if (!focused) {
+      out += WriteElement(*e, pictures);
+      continue;
+    }
+    Element button = *e;
+    button.Flag("autofocus", true);
+    out += WriteElement(button, pictures);
+  }
+  out += "</main>\n<div id=\"scene-description\" hidden>" + Escaped(description_, false) + "</div>\n";
+  out += "<div id=\"scene-announcement\" class=\"visually-hidden\" aria-live=\"polite\" aria-atomic=\"true\">" +
+         Escaped(announcement_, false) + "</div>\n";
+  return out;
+}
+
+}  // namespace binding
