@@ -210,7 +210,7 @@ export const scenarios = [
       assert.deepEqual(said, [`再開 ${held - 1} 秒。`]);
 
       await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 30000, 'the end of the ride');
-      assert.equal(lastOf(await page.evaluate(() => window.__heard())), END);
+      await waitFor(page, (end) => { const h = window.__heard(); return h[h.length - 1] === end; }, 5000, 'the end announced', END);
       before = await heardCount(page);
       await press(page, 'time-bar-back');
       said = await saidSince(page, before, 'the step back after the end announced');
