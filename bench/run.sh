@@ -271,6 +271,8 @@ web_page="$root/build-web/escalator-lesson.html"
 if [[ -f "$web_page" ]]; then
   say "the web page in Chromium, Firefox and WebKit"
   node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
+  # The rides with the teacher's strip, beside the desktop's.
+  ONLY=time node "$root/bench/web/bench_web.mjs" --update "$out" "$web_page" >/dev/null
   say "the first picture against its floor, from file:// and the site (dist/site)"
   node "$root/bench/web/make_floor_page.mjs" "$web_page"
   node "$root/bench/web/bench_first_picture.mjs" --update "$out" "$web_page" "$root/dist/site" >/dev/null

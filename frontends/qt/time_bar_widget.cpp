@@ -103,20 +103,24 @@ void TimeBarWidget::SetVertical(bool vertical) {
 void TimeBarWidget::SetDim(bool dim) {
   // Its strip of the screen is letterbox too.
   setAttribute(Qt::WA_StyledBackground, dim);
-  // Dim on the letterbox, so that it does not draw the class's eyes from the lesson; bright under the pointer.
+  // Quiet on the letterbox, so that it does not draw the class's eyes from the lesson, yet legible from the back
+  // of a projected room: its captions at 5.5 : 1 against the letterbox, the edges of buttons and handle at 3.3 : 1
+  // (a disabled control's caption only at 2.5 : 1, as it takes no press); bright under the pointer.
   setStyleSheet(dim ? QStringLiteral(
                           "#timeBar { background: #202020; }"
-                          "QPushButton, QLabel { color: #3c3c3c; background: #202020; border: 1px solid #3c3c3c;"
+                          "QPushButton, QLabel { color: #969696; background: #202020; border: 1px solid #707070;"
                           " padding: 2px 8px; }"
+                          "QPushButton:disabled { color: #5e5e5e; border-color: #404040; }"
                           "QPushButton:hover, QPushButton:checked { color: #e0e0e0; background: #404040;"
-                          " border-color: #909090; }"
+                          " border-color: #b0b0b0; }"
                           "QLabel { border: none; }"
-                          "QSlider::groove { background: #303030; border: none; }"
+                          "QSlider::groove { background: #404040; border: none; }"
                           "QSlider::groove:horizontal { height: 4px; } QSlider::groove:vertical { width: 4px; }"
-                          "QSlider::handle { background: #3c3c3c; border-radius: 3px; }"
+                          "QSlider::handle { background: #969696; border-radius: 3px; }"
+                          "QSlider::handle:disabled { background: #5e5e5e; }"
                           "QSlider::handle:horizontal { width: 14px; margin: -10px 0; }"
                           "QSlider::handle:vertical { height: 14px; margin: 0 -10px; }"
-                          "QSlider::handle:hover { background: #909090; }")
+                          "QSlider::handle:hover { background: #e0e0e0; }")
                     : QString());
 }
 

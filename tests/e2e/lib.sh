@@ -213,6 +213,8 @@ function is(name, r, g, b) {
   if (name == "lightcyan") return near(r, g, b, 128, 255, 255)
   if (name == "teal") return near(r, g, b, 0, 128, 128)
   if (name == "dark") return r < 64 && g < 64 && b < 64
+  if (name == "grey") return (r - g) ^ 2 <= 64 && (g - b) ^ 2 <= 64 && (r - b) ^ 2 <= 64
+  if (name == "light") return is("grey", r, g, b) && r >= 120
   if (name == "line") return is("magenta", r, g, b) || is("green", r, g, b) || is("cyan", r, g, b)
   print "unknown colour " name > "/dev/stderr"; exit 2
 }'

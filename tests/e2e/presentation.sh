@@ -53,7 +53,12 @@ wait_until 5000 "F11 to fill the screen" is_geometry "0 0 $SCREEN_W $SCREEN_H"
 wait_until 5000 "the enlarged lesson" screen_has "$(screen_box "$BOX_START")" lightorange 5000
 full=$(root_shot full)
 expect_all "$full" "0 0 $SCREEN_W 76" dark "the letterbox above the lesson"
-expect_all "$full" "0 692 $SCREEN_W 76" dark "the letterbox below the lesson"
+# Below it the teacher's bar, clear of the lesson: only greys there, nothing of the lesson, the rows next to the
+# lesson dark, and the bar's captions light enough to read on the letterbox.
+expect_all "$full" "0 692 $SCREEN_W 76" grey "the letterbox below the lesson, with the bar"
+expect_all "$full" "0 692 $SCREEN_W 20" dark "the letterbox between the lesson and the bar"
+n=$(count_colour "$full" "0 712 $SCREEN_W 56" light)
+((n >= 150)) || fail "the bar's captions are too dim to read on the letterbox ($n light pixels)"
 expect_all "$full" "$(screen_box "720 432 73 41" | awk '{print $1+6, $2+6, $3-12, 2}')" lightcyan "終了 enlarged"
 log "F11: the whole lesson fills the screen, letterboxed"
 

@@ -1,5 +1,8 @@
 // The 表とグラフ companion in the program's window, headless: F2, where it opens, the table and graph filling
 // through real clicks on the lesson's buttons, copy and CSV, the prediction, presentation mode, the letterbox control.
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -45,6 +48,11 @@ int InkedIn(const QImage& page, QRectF r) {
   for (int y = static_cast<int>(r.top()); y < static_cast<int>(r.bottom()); ++y)
     for (int x = static_cast<int>(r.left()); x < static_cast<int>(r.right()); ++x) n += qGray(page.pixel(x, y)) < 128;
   return n;
+}
+// Relative luminance of a colour on the sRGB screen, from 0 (black) to 1 (white), as contrast ratios take it.
+double Luminance(const QColor& c) {
+  auto linear = [](int v) { const double s = v / 255.0; return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
 }
 // Light grey pixels from row y down: the graph's grid.
 int GridBelow(const QImage& page, int from) {
@@ -473,14 +481,19 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   const qreal whole = program.Scale();
   QPushButton& control = program.LetterboxControl();
   EXPECT_EQ(control.focusPolicy(), Qt::NoFocus);
-  // The bar's control is always there, in the letterbox or a strip of its own, at rest dim on the dark grey.
+  // The bar's control is always there, in the letterbox or a strip of its own, at rest quiet on the dark grey,
+  // and its caption legible there from the back of the room: the brightest of it against its face at 4.5 : 1.
   ASSERT_FALSE(control.isHidden());
   const QImage shot = View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = View().devicePixelRatioF();
   const QRect at(control.mapTo(&View(), QPoint(0, 0)), control.size());
-  for (QPoint p : {at.center(), at.topLeft() + QPoint(1, 1)}) {
-    const QColor c(shot.pixel(p * View().devicePixelRatioF()));
-    EXPECT_TRUE(c.red() < 64 && c.green() < 64 && c.blue() < 64) << c.name().toStdString();
-  }
+  const QColor face(shot.pixel((at.topLeft() + QPoint(2, 2)) * ratio));
+  EXPECT_TRUE(face.red() < 64 && face.green() < 64 && face.blue() < 64) << face.name().toStdString();
+  double brightest = 0;
+  for (int y = at.top() + 3; y < at.bottom() - 2; ++y)
+    for (int x = at.left() + 3; x < at.right() - 2; ++x)
+      brightest = std::max(brightest, Luminance(QColor(shot.pixel(QPoint(x, y) * ratio))));
+  EXPECT_GE((brightest + 0.05) / (Luminance(face) + 0.05), 4.5) << "the caption is too dim to read on its face";
   QTest::mouseClick(&control, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(program.PanelOpen());

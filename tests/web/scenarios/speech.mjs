@@ -8,7 +8,7 @@ const END = '人はエスカレーターの上に着きました。高さは 500
 const RIDING = /^人はエスカレーターで上っています。高さは (\d+) cm、残りは (\d+) cm です。時間 (\d+) 秒。/;
 
 // In the page: every text the live region is given from now on, one entry per announcement.
-function listen() {
+export function listen() {
   const region = document.getElementById('scene-announcement');
   const heard = [];
   if (!region) {
@@ -27,7 +27,7 @@ function listen() {
   return true;
 }
 
-const heard = (page) => page.evaluate(() => window.__heard());
+export const heard = (page) => page.evaluate(() => window.__heard());
 
 // In the page: what a screen reader reads of the scene and the time display, with what the display shows.
 function read() {

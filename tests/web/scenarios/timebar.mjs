@@ -3,6 +3,7 @@
 // the 表とグラフ panel open.
 import assert from 'node:assert/strict';
 import { press, waitFor, rideAtLeast, stoppedAt, afterPaint, sleep } from '../lesson.mjs';
+import { listen } from './speech.mjs';
 
 const VIEWPORTS = [
   { width: 1280, height: 800 },
@@ -60,6 +61,16 @@ async function withHeightAndPanel(page) {
   await press(page, 'record-toggle');
   await waitFor(page, () => { const p = document.getElementById('record'); return p && !p.hidden; }, 5000, 'the panel');
 }
+
+// What the live region was given since the count of announcements before the control, waited for; each control
+// brings one announcement or a few, of which the last is the state it left.
+async function saidSince(page, before, what) {
+  return waitFor(page, (n) => { const h = window.__heard(); return h.length > n ? h.slice(n) : null; }, 5000, what, before);
+}
+const heardCount = (page) => page.evaluate(() => window.__heard().length);
+const STOP = /^人はエスカレーターで上っています。高さは \d+ cm、残りは \d+ cm です。時間 (\d+) 秒。$/;
+const END = '人はエスカレーターの上に着きました。高さは 500 cm です。時間 25 秒。';
+const lastOf = (words) => words[words.length - 1];
 
 export const scenarios = [
   {
@@ -171,6 +182,77 @@ export const scenarios = [
       assert.deepEqual(await page.evaluate(rows), upTo(20));
       await press(page, 'Cmd次');
       await waitFor(page, stoppedAt, 10000, 'on from 20 to 21', ' 21 ');
+    },
+  },
+  {
+    name: 'a screen reader hears the state each control leaves: paused, a second back, resumed, back after the end, a jump',
+    timeout: 120000,
+    async run({ page, open }) {
+      await open();
+      assert.ok(await page.evaluate(listen), 'the page has no live region');
+      await press(page, 'Cmdスタート');
+      await waitFor(page, rideAtLeast, 20000, 'the ride at 3 s', 3);
+      let before = await heardCount(page);
+      await press(page, 'time-bar-pause');
+      let said = await saidSince(page, before, 'the pause announced');
+      const held = Number(await page.evaluate(label3));
+      assert.deepEqual(said.map((w) => /^一時停止 (\d+) 秒。/.exec(w)?.[1]), [String(held)], `paused at ${held}: ${said}`);
+
+      before = await heardCount(page);
+      await press(page, 'time-bar-back');
+      said = await saidSince(page, before, 'the step back announced');
+      assert.equal(await page.evaluate(label3), ` ${held - 1} `);
+      assert.match(lastOf(said), new RegExp(`^一時停止 ${held - 1} 秒。`), `a second back: ${said}`);
+
+      before = await heardCount(page);
+      await press(page, 'time-bar-pause');
+      said = await saidSince(page, before, 'the resume announced');
+      assert.deepEqual(said, [`再開 ${held - 1} 秒。`]);
+
+      await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 30000, 'the end of the ride');
+      await waitFor(page, (end) => { const h = window.__heard(); return h[h.length - 1] === end; }, 5000, 'the end announced', END);
+      before = await heardCount(page);
+      await press(page, 'time-bar-back');
+      said = await saidSince(page, before, 'the step back after the end announced');
+      assert.match(lastOf(said), /^一時停止 24 秒。/, `back after the end: ${said}`);
+
+      // The slider from the keyboard, each arrow a jump: four seconds back to 20.
+      before = await heardCount(page);
+      await page.evaluate(() => document.getElementById('time-bar-second').focus());
+      for (let i = 0; i < 4; i++) await page.key('ArrowLeft');
+      await waitFor(page, (t) => document.getElementById('Label3').textContent === t, 10000, 'the jump to 20', ' 20 ');
+      said = await waitFor(page, (n) => { const h = window.__heard().slice(n); return /^一時停止 20 秒。/.test(h[h.length - 1]) ? h : null; },
+        5000, 'the jump to 20 announced', before);
+      assert.ok(said.every((w) => /^一時停止 2[0-3] 秒。/.test(w)), `the jumps: ${said}`);
+    },
+  },
+  {
+    name: 'a screen reader hears the stop each control leaves in a stepwise ride: a second on, a jump to the end, a second back',
+    timeout: 120000,
+    async run({ page, open }) {
+      await open();
+      assert.ok(await page.evaluate(listen), 'the page has no live region');
+      await press(page, 'Cmd順次');
+      await waitFor(page, stoppedAt, 10000, 'the stop at 1', ' 1 ');
+      let before = await heardCount(page);
+      await press(page, 'time-bar-forward');
+      await waitFor(page, stoppedAt, 10000, 'on to 2', ' 2 ');
+      let said = await saidSince(page, before, 'the step on announced');
+      assert.equal(STOP.exec(lastOf(said))?.[1], '2', `a second on: ${said}`);
+
+      before = await heardCount(page);
+      await page.evaluate(() => document.getElementById('time-bar-second').focus());
+      for (let i = 0; i < 23; i++) await page.key('ArrowRight');
+      await waitFor(page, () => document.getElementById('Cmdスタート').textContent === 'もう１度', 10000, 'the jump to 25');
+      said = await waitFor(page, (n, end) => { const h = window.__heard().slice(n); return h[h.length - 1] === end ? h : null; },
+        5000, 'the jump to the end announced', before, END);
+      assert.ok(said.slice(0, -1).every((w) => STOP.test(w)), `the jumps: ${said}`);
+
+      before = await heardCount(page);
+      await press(page, 'time-bar-back');
+      await waitFor(page, stoppedAt, 10000, 'back at 24', ' 24 ');
+      said = await saidSince(page, before, 'the step back after the end announced');
+      assert.equal(STOP.exec(lastOf(said))?.[1], '24', `back after the end: ${said}`);
     },
   },
 ];
