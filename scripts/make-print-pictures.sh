@@ -92,13 +92,13 @@ node scripts/web_prints.mjs "$page" "$work"
 mv "$work/record.pdf" "$work/web-record.pdf"
 mv "$work/worksheet.pdf" "$work/web-worksheet.pdf"
 
-# The viewer's dark surround trimmed away, the page at 1240 pixels across.
+# The viewer's dark surround trimmed away, the page at 1240 pixels across, in 256 colours (half the file, the same look).
 for name in record worksheet; do
   for side in desktop web; do
     node scripts/pdf_picture.mjs "$work/$side-$name.pdf" "$work/$side-$name.png"
     target=docs/print-$name.png
     [[ $side == web ]] && target=docs/web-print-$name.png
-    convert "$work/$side-$name.png" -fuzz 30% -trim +repage -resize 1240x -strip "$target"
+    convert "$work/$side-$name.png" -fuzz 30% -trim +repage -resize 1240x -strip -colors 256 "PNG8:$target"
     echo "$target written"
   done
 done
