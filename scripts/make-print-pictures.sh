@@ -25,7 +25,8 @@ wait_for() {
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm=$!
 # A window mapped before the window manager has taken the screen is never shown.
