@@ -65,9 +65,17 @@ for prediction in "10 200" "30 600" "15 300"; do
   xdotool type "$py"
   xdotool key Return
 done
+# A digest of the time display, to see each stop of the ride come.
+time_shown() { import -window "$lesson_win" -crop 73x33+384+8 +repage rgb:- | md5sum | cut -d' ' -f1; }
+time_changed_from() { [[ "$(time_shown)" != "$1" ]]; }
+before=$(time_shown)
 lesson 68 76     # １秒毎スタート
-sleep 0.5
-for _ in $(seq 24); do lesson 36 124; sleep 0.3; done   # 次, to 25 s
+wait_for "the stop at 1 s" time_changed_from "$before"
+for second in $(seq 2 25); do
+  before=$(time_shown)
+  lesson 36 124  # 次
+  wait_for "the stop at $second s" time_changed_from "$before"
+done
 sleep 0.5
 panel 20 21      # 直線
 panel 80 21      # 式
