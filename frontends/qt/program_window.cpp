@@ -105,7 +105,7 @@ void ProgramWindow::UseBar(timebar::Item item, int second) {
   }
 }
 
-void ProgramWindow::SyncBar() { bar_->Sync({PanelOpen()}); }
+void ProgramWindow::SyncBar() { bar_->Sync({PanelOpen(), presenting_}); }
 
 QPushButton& ProgramWindow::LetterboxControl() {
   return static_cast<QPushButton&>(bar_->Button(timebar::Item::Panel));
