@@ -130,6 +130,7 @@ const RecordPanel = (() => {
       panel.style.setProperty('--record-text', `${laid.textPx}px`);
       panel.style.setProperty('--record-row', `${Math.round(laid.textPx * laid.rowLeading)}px`);
       panel.style.setProperty('--record-control', `${laid.controlPx}px`);
+      panel.style.setProperty('--record-target', `${laid.targetPx}px`);
       sizeCanvas();
     }
   }
