@@ -12,6 +12,8 @@ page=${2:-build-web/escalator-lesson.html}
 work=$(mktemp -d)
 cleanup() { kill "${app:-}" "${wm:-}" "${xvfb:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
+# Stopped from outside (a timeout, Ctrl-C), it still takes its X server and programs with it.
+trap 'exit 130' INT TERM
 
 # Every wait has a deadline: the condition, polled, or a failure naming what was awaited.
 wait_for() {
