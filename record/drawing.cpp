@@ -2,6 +2,7 @@
 #include "record/drawing.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace record {
 
@@ -46,6 +47,64 @@ DrawItem Text(Rgb colour, PanelPoint at, std::string text, double px, Align alig
           .align = align, .baseline = baseline};
 }
 
+struct Box {
+  double left, top, right, bottom;
+};
+
+Box Around(PanelPoint at, double half) { return {at.x - half, at.y - half, at.x + half, at.y + half}; }
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the segment from a to b passes through the box: clipped against it, as Liang and Barsky do.
+bool Crosses(const Box& box, PanelPoint a, PanelPoint b) {
+  double from = 0, to = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) from = std::max(from, t);
+    else to = std::min(to, t);
+    if (from > to) return false;
+  }
+  return true;
+}
+
+// A prediction's number: beside its ring, inside the plot, clear of the points, the lines and the other numbers.
+// Tried on square rings round the ring, nearest first, above and to the right first on each; where none is free,
+// the nearest inside the plot.
+Box NumberPlace(const Graph& g, const std::vector<Box>& taken, PanelPoint at, double ring, double px) {
+  const double half = px / 2;  // a circled number is about a square of its size
+  constexpr PanelPoint kWays[] = {{1, -1},   {-1, -1},  {1, 1},     {-1, 1},    {1, 0},    {-1, 0},
+                                  {0, -1},   {0, 1},    {1, -0.5},  {-1, -0.5}, {1, 0.5},  {-1, 0.5},
+                                  {0.5, -1}, {-0.5, -1}, {0.5, 1},  {-0.5, 1}};
+  constexpr int kRings = 12;  // half a number's size further out each
+  std::optional<Box> inside;
+  for (int r = 0; r < kRings; ++r) {
+    const double reach = ring + half + r * half;
+    for (const PanelPoint way : kWays) {
+      const double cx = at.x + way.x * reach, cy = at.y + way.y * reach;
+      const Box box{cx - half, cy - half, cx + half, cy + half};
+      if (box.left < g.plot.left || box.right > g.plot.right || box.top < g.plot.top || box.bottom > g.plot.bottom) {
+        continue;
+      }
+      if (!inside) inside = box;
+      const bool clear =
+          std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return Overlap(t, box); }) &&
+          std::none_of(g.segments.begin(), g.segments.end(), [&](const Segment& s) { return Crosses(box, s.from, s.to); });
+      if (clear) return box;
+    }
+  }
+  if (inside) return *inside;
+  return {at.x + ring, at.y - ring - px, at.x + ring + px, at.y - ring};
+}
+
 }  // namespace
 
 std::vector<DrawItem> DrawingOf(const Graph& g) {
@@ -76,7 +135,7 @@ std::vector<DrawItem> DrawingOf(const Graph& g) {
   }
   for (const Tick& tick : g.yTicks) {
     items.push_back(Line(kInk, tick.at, {tick.at.x - kTickLength, tick.at.y}, kAxisWidth));
-    if (tick.label != "0") {
+    if (!tick.label.empty() && tick.label != "0") {
       items.push_back(Text(kInk, {tick.at.x - 6, tick.at.y}, tick.label, kLabelPx, Align::Right, Baseline::Middle));
     }
   }
@@ -93,12 +152,21 @@ std::vector<DrawItem> DrawingOf(const Graph& g) {
     items.push_back(Text(ColourOf(c.q), {c.at.x + 3 * k * kPointRadius, c.at.y}, c.text, kLegendPx, Align::Left, Baseline::Middle));
   }
   for (const GraphPoint& p : g.points) items.push_back(Mark(MarkerOf(p.series), ColourOf(p.q), p.at, k * kPointRadius));
+  std::vector<Box> taken;  // the points' and the placed numbers' boxes, which a number keeps clear of
+  for (const GraphPoint& p : g.points) taken.push_back(Around(p.at, k * kPointRadius + 1));
+  for (const Segment& s : g.segments) {
+    for (const PanelPoint end : {s.from, s.to}) taken.push_back(Around(end, k * kEndRadius + 1));
+  }
+  for (const PredictionMark& p : g.predictions) taken.push_back(Around(p.at, k * kRingRadius + 1));
   for (const PredictionMark& p : g.predictions) {
     DrawItem ring = Mark(ItemKind::Ring, kPrediction, p.at, 2 * k);
     ring.radius = k * kRingRadius;
     items.push_back(ring);
-    items.push_back(Text(kPrediction, {p.at.x + k * kRingRadius + 1, p.at.y - k * kRingRadius}, NumberText(p.prediction.number),
-                         kLabelPx, Align::Left, Baseline::Middle));
+    const std::string number = NumberText(p.prediction.number);
+    const Box box = NumberPlace(g, taken, p.at, k * kRingRadius + 1, kLabelPx);
+    taken.push_back(box);
+    items.push_back(Text(kPrediction, {(box.left + box.right) / 2, (box.top + box.bottom) / 2}, number, kLabelPx,
+                         Align::Centre, Baseline::Middle));
   }
   return items;
 }

@@ -14,6 +14,7 @@ namespace record {
 namespace {
 
 constexpr std::int32_t kLabelEvery = 5;  // seconds, squares
+constexpr double kLabelSpacing = 1.5;    // labels on the y axis at least this many of their sizes apart
 // The legend's lines above the plot, clear of every point and line, as wide as the panel: a line is this many of
 // its text sizes high.
 constexpr double kLegendLeft = 14;
@@ -93,11 +94,18 @@ Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, Gra
     g.grid.push_back({{at.x, kPlot.top}, {at.x, kPlot.bottom}, x % kLabelEvery == 0});
     if (x % kLabelEvery == 0) g.xTicks.push_back({at, std::to_string(x)});
   }
+  // Where the plot is short for its labels (large labels, a legend of several lines), every second or third
+  // major line keeps its number, so that no two numbers touch.
+  std::int32_t labelEvery = kLabelEvery;
+  while (labelEvery < kSquaresUp && kPlot.Height() * labelEvery / kSquaresUp < kLabelSpacing * labelPx) {
+    labelEvery += kLabelEvery;
+    while (kSquaresUp % labelEvery != 0) labelEvery += kLabelEvery;
+  }
   for (std::int32_t square = 0; square <= kSquaresUp; ++square) {
     const std::int32_t y = square * g.yStep;
     const PanelPoint at = PlaceOf(kPlot, g.yMax, 0, y);
     g.grid.push_back({{kPlot.left, at.y}, {kPlot.right, at.y}, square % kLabelEvery == 0});
-    if (square % kLabelEvery == 0) g.yTicks.push_back({at, std::to_string(y)});
+    if (square % kLabelEvery == 0) g.yTicks.push_back({at, square % labelEvery == 0 ? std::to_string(y) : ""});
   }
 
   for (std::size_t i = 0; i < series.size(); ++i) {

@@ -95,7 +95,7 @@ struct Graph {
   std::int32_t yMax;         // cm, the y axis's end: 30 squares of the quantity's change in a second
   std::int32_t yStep;        // cm a square: the quantity's change in a second, so every point is on a crossing
   std::vector<Tick> xTicks;  // labelled every 5 s
-  std::vector<Tick> yTicks;  // labelled every 5 squares
+  std::vector<Tick> yTicks;  // every 5 squares, labelled where the numbers have room (else unlabelled)
   std::vector<GridLine> grid;  // every second, every square
   std::string originLabel;   // "O"
   std::string xLabel;        // "x（秒）"

@@ -10,6 +10,9 @@ namespace record {
 
 namespace {
 
+// Seconds a printed block of the horizontal table holds across an A4 page: the ride's 26 in two blocks.
+constexpr std::size_t kPrintedColumns = 14;
+
 struct SwitchEntry {
   Switch id;
   std::string_view key;
@@ -61,7 +64,8 @@ TableGrid Panel::CurrentGrid() const {
   for (const std::string& h : table.header) head.push_back({.text = h, .header = true});
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const std::int32_t tenths = table.times[r];
-    const bool hidden = mask && tenths % 10 == 0 &&
+    // Past the ride's end there is no value to hide: such a second's cells stay empty.
+    const bool hidden = mask && tenths % 10 == 0 && tenths <= 10 * kLastSecond &&
                         std::find(shown.begin(), shown.end(), tenths / 10) == shown.end();
     std::vector<GridCell>& row = upright.emplace_back();
     for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
@@ -70,7 +74,12 @@ TableGrid Panel::CurrentGrid() const {
                      .masked = masked, .tenths = tenths});
     }
   }
-  TableGrid grid{.horizontal = IsOn(Switch::Horizontal)};
+  TableGrid grid;
+  grid.horizontal = IsOn(Switch::Horizontal);
+  if (!recorded.empty()) {
+    const auto at = std::find(table.times.begin(), table.times.end(), 10 * recorded.back());
+    if (at != table.times.end()) grid.newest = static_cast<std::int32_t>(at - table.times.begin()) + 1;
+  }
   if (!grid.horizontal) {
     grid.cells = std::move(upright);
     return grid;
@@ -95,6 +104,12 @@ Table Panel::CurrentTable() const {
     for (const GridCell& cell : grid.cells[r]) line.push_back(cell.masked ? "" : cell.text);
   }
   return table;
+}
+
+std::vector<Table> Panel::PrintedTables() const {
+  const Table whole = CurrentTable();
+  if (!IsOn(Switch::Horizontal)) return {whole};
+  return ColumnBlocks(whole, kPrintedColumns);
 }
 
 bool Panel::Reveal(std::int32_t tenths) {
@@ -122,9 +137,16 @@ bool Panel::SetGraphSize(double drawnWidth, double textPx) {
   return true;
 }
 
+std::optional<std::string> Panel::RefusalOf(std::int32_t tenths, std::int32_t y) const {
+  if (tenths < 0 || tenths > 10 * kLastAxisSecond) return Filled(PanelText::PredictOffX, {std::to_string(kLastAxisSecond)});
+  const std::int32_t top = CurrentGraph().yMax;
+  if (y < 0 || y > top) return Filled(PanelText::PredictOffY, {std::to_string(top)});
+  if (predictions_.size() >= static_cast<std::size_t>(kMostPredictions)) return std::string(TextOf(PanelText::PredictFull));
+  return std::nullopt;
+}
+
 bool Panel::Predict(std::int32_t tenths, std::int32_t y) {
-  if (tenths < 0 || tenths > 10 * kLastAxisSecond || y < 0 || y > CurrentGraph().yMax) return false;
-  if (predictions_.size() >= static_cast<std::size_t>(kMostPredictions)) return false;
+  if (RefusalOf(tenths, y)) return false;
   const std::int32_t number = predictions_.empty() ? 1 : predictions_.back().number + 1;
   predictions_.push_back({number, tenths, y});
   return true;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct GridCell {
 struct TableGrid {
   bool horizontal = false;
   std::vector<std::vector<GridCell>> cells;
+  // The line (row upright, column horizontal) of the ride's newest second, which the view keeps in sight; -1 for
+  // none.
+  std::int32_t newest = -1;
   bool operator==(const TableGrid&) const = default;
 };
 
@@ -58,6 +63,9 @@ class Panel {
   // The table as shown: masked cells empty, in the grid's orientation; for the copy, the CSV and the print.
   [[nodiscard]] Table CurrentTable() const;
   [[nodiscard]] TableGrid CurrentGrid() const;
+  // The table as printed: upright, in one piece; horizontal, in blocks of columns one under the other, each with
+  // the row headers, so that every second and prediction fits across the page.
+  [[nodiscard]] std::vector<Table> PrintedTables() const;
   // With マスク on: the values of the cell's second shown, ahead of the ride. False where nothing was hidden there.
   bool Reveal(std::int32_t tenths);
   [[nodiscard]] Graph CurrentGraph() const;
@@ -68,6 +76,8 @@ class Panel {
   // A prediction of y at x, in tenths of a second (0 to 30 s) and cm (0 to the graph's top), numbered next;
   // false where it lies off the graph or the panel holds its most already.
   bool Predict(std::int32_t tenths, std::int32_t y);
+  // Why Predict would refuse it, as the text to tell the pupil; none where it would be placed.
+  [[nodiscard]] std::optional<std::string> RefusalOf(std::int32_t tenths, std::int32_t y) const;
   // A click or tap on the graph at this place of the panel's plane: a prediction at the nearest whole second and
   // 10 cm where it lands on the plot.
   bool ClickGraph(PanelPoint at);
@@ -79,8 +89,8 @@ class Panel {
   LessonFollower& follower_;
   bool on_[static_cast<std::size_t>(Switch::Count)]{};
   std::vector<Prediction> predictions_;
-  std::vector<std::int32_t> revealed_;
-  double labelPx_ = kBaseLabelPx;  // panel units  // whole seconds the teacher showed in マスク mode
+  std::vector<std::int32_t> revealed_;  // whole seconds the teacher showed in マスク mode
+  double labelPx_ = kBaseLabelPx;       // panel units
 };
 
 }  // namespace record

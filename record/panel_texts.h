@@ -42,6 +42,10 @@ enum class PanelText : std::uint8_t {
   PredictY,
   PredictAdd,
   PredictClear,
+  PredictNumbers,  // a prediction refused, and why
+  PredictOffX,     // "x は 0 から {} まで…": the axis's end
+  PredictOffY,
+  PredictFull,
   Domain,       // "（0 ≦ x ≦ {}）"
   Constant,     // "比例定数 {}"
   NameW,

@@ -145,6 +145,28 @@ std::vector<std::string> HeaderLines(const std::string& header) {
   return {header.substr(0, at), header.substr(at + 1)};
 }
 
+std::vector<Table> ColumnBlocks(const Table& table, std::size_t columns) {
+  const std::size_t values = table.header.empty() ? 0 : table.header.size() - 1;
+  if (columns == 0 || values <= columns) return {table};
+  const std::size_t blocks = (values + columns - 1) / columns;
+  std::vector<Table> cut;
+  std::size_t from = 1;
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const std::size_t count = values / blocks + (b < values % blocks ? 1 : 0);
+    const auto part = [&](const std::vector<std::string>& line) {
+      std::vector<std::string> cells{line.front()};
+      cells.insert(cells.end(), line.begin() + static_cast<std::ptrdiff_t>(from),
+                   line.begin() + static_cast<std::ptrdiff_t>(from + count));
+      return cells;
+    };
+    Table& block = cut.emplace_back();
+    block.header = part(table.header);
+    for (const auto& row : table.rows) block.rows.push_back(part(row));
+    from += count;
+  }
+  return cut;
+}
+
 std::string TabSeparated(const Table& table) { return Joined(table, "\t", "\n", TextCell); }
 
 std::string CommaSeparated(const Table& table) { return "\xEF\xBB\xBF" + Joined(table, ",", "\r\n", CsvCell); }

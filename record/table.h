@@ -51,6 +51,10 @@ struct TableSwitches {
 // at the space before them; one line where there is no unit (「y ÷ x の値」).
 [[nodiscard]] std::vector<std::string> HeaderLines(const std::string& header);
 
+// The table cut across into blocks of at most this many columns after the first, which each block repeats; as
+// even as the columns allow, the wider blocks first.
+[[nodiscard]] std::vector<Table> ColumnBlocks(const Table& table, std::size_t columns);
+
 [[nodiscard]] std::string TabSeparated(const Table& table);
 // UTF-8 with a byte order mark, so that a spreadsheet reads the Japanese headers; rows end in CR LF, and a cell
 // with a comma, a quote or a line end is quoted.

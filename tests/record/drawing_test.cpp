@@ -129,3 +129,45 @@ TEST(Drawing, TheMovingPointOnItsOwnLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A prediction's number inside the plot and clear of the points and of the other numbers: at the axes' far
+// corner, on the line's own points, two at one place, at every label size.
+TEST(Drawing, PredictionNumbersInsideThePlotAndClearOfPoints) {
+  const std::vector<record::Prediction> predictions = {
+      {1, 300, 600}, {2, 100, 200}, {3, 100, 200}, {4, 0, 0}, {5, 250, 500}, {6, 0, 600}};
+  for (const double px : {12.0, 24.0, 36.0}) {
+    const record::Graph g = record::GraphOf(StepsTo(25), {Quantity::H}, {true, false}, predictions, px);
+    const std::vector<DrawItem> items = record::DrawingOf(g);
+    std::vector<Box> points, numbers;
+    for (const DrawItem& i : items) {
+      if (i.kind == ItemKind::Dot) points.push_back({i.from.x - i.size, i.from.y - i.size, i.from.x + i.size, i.from.y + i.size});
+    }
+    for (const record::Prediction& p : predictions) {
+      const DrawItem* n = TextItem(items, record::NumberText(p.number));
+      ASSERT_NE(n, nullptr);
+      ASSERT_EQ(n->align, record::Align::Centre);
+      ASSERT_EQ(n->baseline, record::Baseline::Middle);
+      const Box box{n->from.x - px / 2, n->from.y - px / 2, n->from.x + px / 2, n->from.y + px / 2};
+      EXPECT_GE(box.left, g.plot.left) << p.number << " at " << px;
+      EXPECT_LE(box.right, g.plot.right) << p.number << " at " << px;
+      EXPECT_GE(box.top, g.plot.top) << p.number << " at " << px;
+      EXPECT_LE(box.bottom, g.plot.bottom) << p.number << " at " << px;
+      for (const Box& other : numbers) EXPECT_FALSE(Overlap(box, other)) << p.number << " at " << px;
+      // The line's end dots at 0 and 25 s share their places with predictions ④ and ⑤: the number clears them.
+      for (const Box& point : points) EXPECT_FALSE(Overlap(box, point)) << p.number << " at " << px;
+      numbers.push_back(box);
+    }
+  }
+}
+
+}  // namespace

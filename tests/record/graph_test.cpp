@@ -180,3 +180,28 @@ TEST(Graph, TextListsEveryPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// However large the labels and however many legend lines shrink the plot, the y axis's numbers stand apart from
+// each other, and the axis's end keeps its number.
+TEST(Graph, TheYNumbersNeverTouch) {
+  const std::vector<std::vector<Quantity>> pairs = {{Quantity::H}, {Quantity::W, Quantity::MinusW}, {Quantity::L}};
+  for (const auto& series : pairs) {
+    for (const double px : {12.0, 18.0, 24.0, 36.0}) {
+      const record::Graph g = record::GraphOf(StepsTo(25), series, {true, true}, {}, px);
+      std::vector<double> ys;
+      for (const record::Tick& t : g.yTicks) {
+        if (!t.label.empty()) ys.push_back(t.at.y);
+      }
+      ASSERT_GE(ys.size(), 2u);
+      EXPECT_EQ(g.yTicks.back().label, std::to_string(g.yMax)) << px;
+      for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i - 1] - ys[i], 1.5 * px) << px << " px, label " << i;
+    }
+  }
+  // At the graph's own size with one series, every major line keeps its number.
+  const record::Graph plain = record::GraphOf(StepsTo(25), {Quantity::H}, {}, {});
+  EXPECT_TRUE(std::none_of(plain.yTicks.begin(), plain.yTicks.end(), [](const record::Tick& t) { return t.label.empty(); }));
+}
+
+}  // namespace

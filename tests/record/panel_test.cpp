@@ -181,3 +181,109 @@ TEST_F(PanelTest, MaskHidesTheValuesUntilRevealedOrReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line of the grid the view keeps in sight: that of the ride's newest second, in either orientation, with or
+// without the mask's ready seconds and a prediction past the ride's end after it.
+struct NewestCase {
+  const char* name;
+  bool horizontal;
+  bool mask;
+  int stops;  // 次 presses after 順次
+};
+
+class Newest : public PanelTest, public testing::WithParamInterface<NewestCase> {};
+
+TEST_P(Newest, TheRidesNewestSecond) {
+  const NewestCase& c = GetParam();
+  panel.Set(record::Switch::Horizontal, c.horizontal);
+  panel.Set(record::Switch::Mask, c.mask);
+  ASSERT_TRUE(panel.Predict(300, 600));
+  record::TableGrid grid = panel.CurrentGrid();
+  // The stepwise ride taken stop by stop to its end, the grid seen at the stop asked for.
+  const std::string stop = " " + std::to_string(c.stops) + " ";
+  toolkit.onPass = [&] {
+    if (form.Label3.Caption.get() == stop) grid = panel.CurrentGrid();
+    if (testing_support::Clickable(form.Cmd次)) form.Cmd次_Click();
+  };
+  if (c.stops > 0) form.Cmd順次_Click();
+  if (form.Label3.Caption.get() == stop) grid = panel.CurrentGrid();  // the last stop, where the ride ends
+  ASSERT_GE(grid.newest, 1);
+  const auto line = static_cast<std::size_t>(grid.newest);
+  const record::GridCell& x = c.horizontal ? grid.cells[0].at(line) : grid.cells.at(line)[0];
+  EXPECT_EQ(x.text, std::to_string(c.stops));
+}
+
+const NewestCase kNewest[] = {
+    {"upright_at_rest", false, false, 0},      {"upright_third_stop", false, false, 3},
+    {"upright_masked", false, true, 7},        {"horizontal_at_rest", true, false, 0},
+    {"horizontal_third_stop", true, false, 3}, {"horizontal_masked", true, true, 7},
+    {"horizontal_masked_end", true, true, 25},
+};
+INSTANTIATE_TEST_SUITE_P(Record, Newest, testing::ValuesIn(kNewest),
+                         [](const testing::TestParamInfo<NewestCase>& i) { return std::string(i.param.name); });
+
+// A second the ride never reaches has no value to hide: its cells are empty, not a ？ that no click reveals.
+TEST_F(PanelTest, TheMaskHidesNothingPastTheRidesEnd) {
+  panel.Set(record::Switch::Mask, true);
+  panel.Set(record::Switch::Ratio, true);
+  ASSERT_TRUE(panel.Predict(300, 600));
+  const record::TableGrid grid = panel.CurrentGrid();
+  const std::vector<record::GridCell>& last = grid.cells.back();
+  ASSERT_EQ(last[0].text, "30");
+  EXPECT_EQ(last[2].text, "①600");
+  for (std::size_t c : {1u, 3u}) {
+    EXPECT_FALSE(last[c].masked) << c;
+    EXPECT_EQ(last[c].text, "") << c;
+  }
+  EXPECT_TRUE(grid.cells[grid.cells.size() - 2][1].masked);  // 25 s still hidden
+  EXPECT_FALSE(panel.Reveal(300));
+}
+
+// Why a prediction is refused, in the words the pupil reads, for each way out of the graph and for a 21st.
+TEST_F(PanelTest, ARefusedPredictionSaysWhy) {
+  const std::string offX = "x は 0 から 30 までの数で書いてください。";
+  const std::string offY = "y は 0 から 600 までの数で書いてください。";
+  const struct {
+    std::int32_t tenths, y;
+    std::optional<std::string> why;
+  } cases[] = {{301, 100, offX}, {-1, 100, offX}, {100, -1, offY}, {100, 601, offY},
+               {300, 600, std::nullopt}, {0, 0, std::nullopt}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(panel.RefusalOf(c.tenths, c.y), c.why) << c.tenths << ", " << c.y;
+    EXPECT_EQ(panel.Predict(c.tenths, c.y), !c.why) << c.tenths << ", " << c.y;
+  }
+  while (panel.Predictions().size() < static_cast<std::size_t>(record::kMostPredictions)) panel.Predict(10, 20);
+  EXPECT_EQ(panel.RefusalOf(10, 20), std::string(record::TextOf(record::PanelText::PredictFull)));
+}
+
+// The horizontal table on paper: every second and every prediction with its number, in blocks that each repeat
+// the row headers; upright, one piece.
+TEST_F(PanelTest, ThePrintedHorizontalTableHoldsEverySecondInBlocks) {
+  panel.Set(record::Switch::Mask, true);
+  ASSERT_TRUE(panel.Predict(300, 600));
+  ASSERT_TRUE(panel.Predict(100, 200));
+  ASSERT_TRUE(panel.Predict(100, 220));
+  EXPECT_EQ(panel.PrintedTables().size(), 1u);
+  panel.Set(record::Switch::Horizontal, true);
+  const std::vector<record::Table> blocks = panel.PrintedTables();
+  ASSERT_EQ(blocks.size(), 2u);
+  std::vector<std::string> xs, guesses;
+  for (const record::Table& b : blocks) {
+    EXPECT_EQ(b.header.front(), "時間 x（秒）");
+    ASSERT_EQ(b.rows.size(), 2u);
+    EXPECT_EQ(b.rows[1].front(), "y の予想");
+    xs.insert(xs.end(), b.header.begin() + 1, b.header.end());
+    for (std::size_t c = 1; c < b.rows[1].size(); ++c) {
+      if (!b.rows[1][c].empty()) guesses.push_back(b.header[c] + ":" + b.rows[1][c]);
+    }
+  }
+  std::vector<std::string> every;
+  for (int x = 0; x <= 25; ++x) every.push_back(std::to_string(x));
+  every.emplace_back("30");
+  EXPECT_EQ(xs, every);
+  EXPECT_EQ(guesses, (std::vector<std::string>{"10:②200　③220", "30:①600"}));
+}
+
+}  // namespace

@@ -151,3 +151,38 @@ TEST(Table, AFullRideHasTwentySixRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table cut across: the blocks as even as the columns allow, the wider first, each with the first column.
+TEST(Table, ColumnBlocks) {
+  const struct {
+    std::size_t values, most;
+    std::vector<std::size_t> widths;
+  } cases[] = {{27, 14, {14, 13}}, {28, 14, {14, 14}}, {14, 14, {14}}, {29, 14, {10, 10, 9}}, {3, 0, {3}}};
+  for (const auto& c : cases) {
+    record::Table t;
+    t.header.emplace_back("x");
+    t.rows.push_back({"y"});
+    for (std::size_t i = 0; i < c.values; ++i) {
+      t.header.push_back(std::to_string(i));
+      t.rows[0].push_back(std::to_string(10 * i));
+    }
+    const std::vector<record::Table> blocks = record::ColumnBlocks(t, c.most);
+    std::vector<std::size_t> widths;
+    std::size_t next = 0;
+    for (const record::Table& b : blocks) {
+      widths.push_back(b.header.size() - 1);
+      EXPECT_EQ(b.header.front(), "x");
+      ASSERT_EQ(b.rows.size(), 1u);
+      EXPECT_EQ(b.rows[0].front(), "y");
+      for (std::size_t i = 1; i < b.header.size(); ++i, ++next) {
+        EXPECT_EQ(b.header[i], std::to_string(next));
+        EXPECT_EQ(b.rows[0][i], std::to_string(10 * next));
+      }
+    }
+    EXPECT_EQ(widths, c.widths) << c.values << " by " << c.most;
+  }
+}
+
+}  // namespace
