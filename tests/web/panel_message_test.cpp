@@ -78,9 +78,14 @@ TEST(PanelMessage, CarriesTheTableAndTheGraphOnlyWhenGiven) {
   EXPECT_EQ(binding::PanelMessage(nullptr, nullptr, nullptr, now, {}), "{\"moving\":[],\"switches\":[]}");
 
   record::Table table{{"x", "y"}, {{"0", "0"}, {"1", "20"}}, {0, 10}};
-  const record::TableGrid grid{false, {{{"x", true}, {"y", true}}, {{"1", true}, {"？", false, true, 10}}}};
-  const std::string full = binding::PanelMessage(&grid, &table, &graph, now, switches);
-  EXPECT_NE(full.find("\"table\":{\"horizontal\":false,\"cells\":[[{\"text\":\"x\",\"header\":true},"
+  const record::TableGrid grid{false, {{{"x", true}, {"y", true}}, {{"1", true}, {"？", false, true, 10}}}, 1};
+  const std::vector<record::Table> printed{{{"x", "0"}, {{"y", "0"}}, {}}, {{"x", "1"}, {{"y", "20"}}, {}}};
+  const std::string full = binding::PanelMessage(&grid, &table, &graph, now, switches, &printed);
+  EXPECT_NE(full.find("\"print\":[{\"header\":[\"x\",\"0\"],\"rows\":[[\"y\",\"0\"]]},"
+                      "{\"header\":[\"x\",\"1\"],\"rows\":[[\"y\",\"20\"]]}]"),
+            std::string::npos)
+      << full;
+  EXPECT_NE(full.find("\"table\":{\"horizontal\":false,\"newest\":1,\"cells\":[[{\"text\":\"x\",\"header\":true},"
                       "{\"text\":\"y\",\"header\":true}],[{\"text\":\"1\",\"header\":true},"
                       "{\"text\":\"？\",\"masked\":true,\"tenths\":10}]]"),
             std::string::npos)
@@ -92,6 +97,11 @@ TEST(PanelMessage, CarriesTheTableAndTheGraphOnlyWhenGiven) {
                       "{\"key\":\"ratio\",\"index\":2,\"caption\":\"y ÷ x の値\",\"on\":false}]"),
             std::string::npos)
       << full;
+}
+
+TEST(PanelMessage, ATypedPredictionPlacedOrRefusedWithWhy) {
+  EXPECT_EQ(binding::EntryMessage(std::nullopt), "{\"entry\":{\"placed\":true}}");
+  EXPECT_EQ(binding::EntryMessage("x は 0 から 30 まで"), "{\"entry\":{\"placed\":false,\"why\":\"x は 0 から 30 まで\"}}");
 }
 
 // Each kind of item carries the fields its drawing needs, by name.

@@ -131,13 +131,22 @@ std::string WorksheetMessage(const record::Worksheet& w) {
   return json.Text();
 }
 
+std::string EntryMessage(const std::optional<std::string>& refusal) {
+  JsonWriter json;
+  json.BeginObject().Key("entry").BeginObject().Key("placed").Bool(!refusal);
+  if (refusal) json.Key("why").String(*refusal);
+  json.EndObject().EndObject();
+  return json.Text();
+}
+
 std::string PanelMessage(const record::TableGrid* grid, const record::Table* table, const std::string* graph,
-                         const record::Graph& now, const std::vector<record::SwitchView>& switches) {
+                         const record::Graph& now, const std::vector<record::SwitchView>& switches,
+                         const std::vector<record::Table>* printed) {
   JsonWriter json;
   json.BeginObject();
   if (grid && table) {
     json.Key("table").BeginObject();
-    json.Key("horizontal").Bool(grid->horizontal);
+    json.Key("horizontal").Bool(grid->horizontal).Key("newest").Integer(grid->newest);
     json.Key("cells").BeginArray();
     for (const auto& row : grid->cells) {
       json.BeginArray();
@@ -156,6 +165,17 @@ std::string PanelMessage(const record::TableGrid* grid, const record::Table* tab
     json.EndArray();
     json.Key("tsv").String(record::TabSeparated(*table));
     json.Key("csv").String(record::CommaSeparated(*table));
+    if (printed) {
+      json.Key("print").BeginArray();
+      for (const record::Table& block : *printed) {
+        json.BeginObject();
+        WriteStrings(json.Key("header"), block.header);
+        json.Key("rows").BeginArray();
+        for (const auto& row : block.rows) WriteStrings(json, row);
+        json.EndArray().EndObject();
+      }
+      json.EndArray();
+    }
     json.EndObject();
   }
   if (graph) json.Key("graph").Raw(*graph);

@@ -2,6 +2,7 @@
 // panel, table and draw list, so that they are tested without a browser.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ namespace binding {
 [[nodiscard]] std::string WorksheetMessage(const record::Worksheet& worksheet);
 // What the panel draws: the table (with its tab-separated and CSV forms) and the graph (GraphMessage) where they
 // differ from those last sent, the moving point of now, and the switches.
-// The table goes as the grid shown (its cells with their kinds) and as the text of the copy and the CSV.
+// The table goes as the grid shown (its cells with their kinds, and its newest second's line), as the text of the
+// copy and the CSV, and as the blocks it is printed in.
 [[nodiscard]] std::string PanelMessage(const record::TableGrid* grid, const record::Table* table, const std::string* graph,
-                                       const record::Graph& now, const std::vector<record::SwitchView>& switches);
+                                       const record::Graph& now, const std::vector<record::SwitchView>& switches,
+                                       const std::vector<record::Table>* printed = nullptr);
+// What became of a typed prediction: {"entry":{"placed":true}}, or refused, {"entry":{"placed":false,"why":"..."}}.
+[[nodiscard]] std::string EntryMessage(const std::optional<std::string>& refusal);
 
 }  // namespace binding

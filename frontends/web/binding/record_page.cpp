@@ -6,10 +6,6 @@
 
 namespace binding {
 
-namespace {
-
-}  // namespace
-
 RecordPage::RecordPage(Form1& form) : follower_(form, [this] { changed_ = true; }) {}
 
 bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t value) {
@@ -27,9 +23,14 @@ bool RecordPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t va
     case kPredict:
       (void)panel_.ClickGraph({index / kPlaceScale, value / kPlaceScale});
       break;
-    case kEnter:
-      (void)panel_.Predict(index, value);
+    case kEnter: {
+      // The page keeps what was typed until it hears that the prediction was placed, and says why where not.
+      const std::optional<std::string> refusal = panel_.RefusalOf(index, value);
+      if (!refusal) (void)panel_.Predict(index, value);
+      page_record_show(EntryMessage(refusal).c_str());
+      if (refusal) return true;
       break;
+    }
     case kClear:
       (void)panel_.ClearPredictions();
       break;
@@ -65,11 +66,12 @@ void RecordPage::BeforeBrowserRuns() {
   record::TableGrid grid = panel_.CurrentGrid();
   const bool newTable = !sent_ || grid != lastGrid_;
   const record::Table table = newTable ? panel_.CurrentTable() : record::Table{};
+  const std::vector<record::Table> printed = newTable ? panel_.PrintedTables() : std::vector<record::Table>{};
   const record::Graph graph = panel_.CurrentGraph();
   std::string graphMessage = GraphMessage(graph);
   const bool newGraph = !sent_ || graphMessage != lastGraph_;
   page_record_show(PanelMessage(newTable ? &grid : nullptr, &table, newGraph ? &graphMessage : nullptr, graph,
-                                panel_.Switches())
+                                panel_.Switches(), &printed)
                        .c_str());
   if (newTable) lastGrid_ = std::move(grid);
   if (newGraph) lastGraph_ = std::move(graphMessage);

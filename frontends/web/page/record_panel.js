@@ -62,6 +62,8 @@ const RecordPanel = (() => {
   const head = table.createTHead();
   const body = table.createTBody();
   const tableBox = make('div', {className: 'record-table-box'}, table);
+  // The horizontal table on paper: the core's blocks of columns, one under the other; shown only in print.
+  const printBox = make('div', {id: 'record-print'});
   const canvas = make('canvas', {id: 'record-graph'});
   canvas.setAttribute('role', 'img');
   say(canvas, 'graphName', 'aria-label');
@@ -86,8 +88,12 @@ const RecordPanel = (() => {
   const predictButton = make('button', {type: 'submit', id: 'record-predict', className: 'record-action'});
   say(predictButton, 'predictAdd');
   const clearButton = action('record-clear', 'predictClear');
+  // Why a typed prediction was not placed, read out as it appears and tied to both fields.
+  const predictMessage = make('p', {id: 'record-predict-message'});
+  predictMessage.setAttribute('aria-live', 'polite');
+  for (const f of [predictX, predictY]) f.input.setAttribute('aria-describedby', 'record-predict-message');
   const predictForm = make('form', {id: 'record-predict-form'}, predictX.label, predictX.input, predictY.label,
-    predictY.input, predictButton, clearButton);
+    predictY.input, predictButton, clearButton, predictMessage);
   const lengths = make('p', {id: 'record-lengths'});
   say(lengths, 'lengths');
   const graphText = make('div', {id: 'record-graph-text', className: 'visually-hidden'});
@@ -95,7 +101,7 @@ const RecordPanel = (() => {
     switchBar,
     make('div', {className: 'record-bar record-actions'}, copyButton, csvButton, printButton, worksheetButton,
       largerButton, closeButton, status),
-    make('div', {className: 'record-middle'}, tableBox,
+    make('div', {className: 'record-middle'}, tableBox, printBox,
       make('figure', {className: 'record-graph'}, canvas, movingLayer, predictForm, hint, lengths)), graphText);
 
   // The ワークシート: a page of its own, shown only in print, made from the core's worksheet when it is printed.
@@ -109,6 +115,7 @@ const RecordPanel = (() => {
   let graph = null;
   let moving = [];
   let tableTexts = {tsv: '', csv: ''};
+  let newest = null;  // the table's orientation and newest line last brought into view
   let pending = {};  // the newest table, graph, moving point and switches not yet drawn
   let frame = 0;
 
@@ -187,6 +194,7 @@ const RecordPanel = (() => {
     toggle.setAttribute('aria-pressed', String(open));
     // Closing with the focus inside the panel hands it back to the window, where the lesson's rules hold.
     if (!open && panel.contains(doc.activeElement)) Page.focusStage();
+    newest = null;  // a panel opened anew shows the newest second
     Page.post(EVENT_OPEN, 0, open ? 1 : 0);
     // The window and whatever else sits in the bars are fitted anew.
     window.dispatchEvent(new Event('resize'));
@@ -213,17 +221,43 @@ const RecordPanel = (() => {
     const rows = t.cells.map((row, r) => make('tr', {}, ...row.map((cell, c) =>
       cellOf(cell, !t.horizontal && r === 0 ? 'col' : c === 0 ? 'row' : cell.header ? 'col' : ''))));
     table.classList.toggle('horizontal', t.horizontal);
+    tableBox.classList.toggle('horizontal', t.horizontal);
     head.replaceChildren(...(t.horizontal ? [] : rows.slice(0, 1)));
     body.replaceChildren(...(t.horizontal ? rows : rows.slice(1)));
+    table.dataset.newest = t.newest;
     tableTexts = {tsv: t.tsv, csv: t.csv};
-    showNewest();
+    printBox.replaceChildren(...(t.horizontal && t.print ? t.print.map((block) => make('table', {},
+      make('tbody', {}, ...[block.header, ...block.rows].map((line) => make('tr', {},
+        ...line.map((text, c) => (c === 0 ? make('th', {scope: 'row', textContent: text}) : make('td', {textContent: text}))))))))
+      : []));
+    // Only where the ride reached a new second (or the table turned): a teacher's own scroll stays otherwise.
+    const now = `${t.horizontal}:${t.newest}`;
+    if (now !== newest) {
+      newest = now;
+      showNewest();
+    }
   }
 
-  // The newest in view: the last row, or, horizontal, the last column; after every change of the rows and of the
-  // table's box.
+  // The ride's newest second in view, as the core marks it: its row, or, horizontal, its column, clear of the
+  // sticky headers; the box scrolled no further than that needs.
   function showNewest() {
-    tableBox.scrollTop = tableBox.scrollHeight;
-    if (table.classList.contains('horizontal')) tableBox.scrollLeft = tableBox.scrollWidth;
+    const at = Number(table.dataset.newest);
+    if (!(at >= 0)) return;
+    const horizontal = table.classList.contains('horizontal');
+    const cell = horizontal ? body.rows[0]?.cells[at] : (at === 0 ? head.rows[0] : body.rows[at - 1])?.cells[0];
+    if (!cell) return;
+    const box = tableBox.getBoundingClientRect(), r = cell.getBoundingClientRect();
+    if (horizontal) {
+      const left = r.left - box.left - tableBox.clientLeft + tableBox.scrollLeft;
+      const sticky = body.rows[0].cells[0].getBoundingClientRect().width;
+      if (left < tableBox.scrollLeft + sticky) tableBox.scrollLeft = left - sticky;
+      else if (left + r.width > tableBox.scrollLeft + tableBox.clientWidth) tableBox.scrollLeft = left + r.width - tableBox.clientWidth;
+    } else {
+      const top = r.top - box.top - tableBox.clientTop + tableBox.scrollTop;
+      const sticky = head.rows[0] ? head.rows[0].getBoundingClientRect().height : 0;
+      if (top < tableBox.scrollTop + sticky) tableBox.scrollTop = top - sticky;
+      else if (top + r.height > tableBox.scrollTop + tableBox.clientHeight) tableBox.scrollTop = top + r.height - tableBox.clientHeight;
+    }
   }
 
   // A layer cleared and set to draw in panel units.
@@ -388,13 +422,17 @@ const RecordPanel = (() => {
     largerButton.setAttribute('aria-pressed', String(large));
     window.dispatchEvent(new Event('resize'));
   });
+  // What was typed stays until the core has placed it; where it refuses, it says why.
+  const refuse = (why) => {
+    predictMessage.textContent = why;
+    for (const f of [predictX, predictY]) f.input.setAttribute('aria-invalid', 'true');
+  };
   predictForm.addEventListener('submit', (e) => {
     e.preventDefault();
     const x = Number(predictX.input.value.trim()), y = Number(predictY.input.value.trim());
     if (predictX.input.value.trim() === '' || predictY.input.value.trim() === '' || !Number.isFinite(x) ||
-        !Number.isFinite(y) || Math.abs(x) > 1e6 || Math.abs(y) > 1e6) return;
+        !Number.isFinite(y) || Math.abs(x) > 1e6 || Math.abs(y) > 1e6) return refuse(texts.predictNumbers);
     Page.post(EVENT_ENTER, Math.round(x * 10), Math.round(y));
-    predictX.input.value = predictY.input.value = '';
   });
   clearButton.addEventListener('click', () => Page.post(EVENT_CLEAR, 0, 0));
   copyButton.addEventListener('click', copyTable);
@@ -436,6 +474,12 @@ const RecordPanel = (() => {
       const m = JSON.parse(message);
       if (m.worksheet) {
         worksheet = m.worksheet;
+        return;
+      }
+      if (m.entry) {
+        if (!m.entry.placed) return refuse(m.entry.why);
+        predictX.input.value = predictY.input.value = predictMessage.textContent = '';
+        for (const f of [predictX, predictY]) f.input.removeAttribute('aria-invalid');
         return;
       }
       if (m.texts) {

@@ -311,6 +311,121 @@ export const scenarios = [
     },
   },
   {
+    name: 'the horizontal table on a 1366 × 768 Chromebook: each stop\'s column in view beside the row headers, the teacher\'s scroll kept, a refused prediction kept and explained, the whole table on the printed page',
+    timeout: 180000,
+    async run({ page, file, engine }) {
+      await page.setViewport({ width: 1366, height: 768, dpr: 1 });
+      await page.goto(freshUrl(file, '#record'));
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'data-lesson "ready"');
+      await waitFor(page, rowCount, 5000, 'the rest row', 1);
+      for (const id of ['record-horizontal', 'record-mask']) await tick(page, id);
+      await waitFor(page, () => document.querySelectorAll('#record-table .record-reveal').length === 25, 5000, '25 hidden values');
+      // Typed predictions: one off the graph, kept with the reason; then placed, the fields emptied.
+      const fields = () => [document.getElementById('record-predict-x').value, document.getElementById('record-predict-y').value,
+        document.getElementById('record-predict-message').textContent];
+      const type = async (id, text) => {
+        await press(page, id);
+        await page.evaluate((id) => { document.getElementById(id).value = ''; }, id);
+        for (const key of text) await page.key(key);
+      };
+      await type('record-predict-x', '31');
+      await type('record-predict-y', '100');
+      await page.key('Enter');
+      await waitFor(page, () => document.getElementById('record-predict-message').textContent !== '', 5000, 'the reason');
+      assert.deepEqual(await page.evaluate(fields), ['31', '100', 'x は 0 から 30 までの数で書いてください。']);
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('record-predict-message').getAttribute('aria-live'),
+        document.getElementById('record-predict-x').getAttribute('aria-describedby'),
+        document.getElementById('record-predict-x').getAttribute('aria-invalid')]), ['polite', 'record-predict-message', 'true']);
+      for (const [x, y] of [['30', '600'], ['10', '200'], ['10', '220']]) {
+        await type('record-predict-x', x);
+        await type('record-predict-y', y);
+        await press(page, 'record-predict');
+        await waitFor(page, () => document.getElementById('record-predict-x').value === '', 5000, `the prediction (${x}, ${y}) placed`);
+      }
+      assert.deepEqual(await page.evaluate(fields), ['', '', '']);
+      // A second the ride never reaches has nothing to reveal: the 30 s column's y is empty.
+      let t = await readTable(page);
+      assert.equal(t.rows[0].at(-1), '30');
+      assert.equal(t.rows[1].at(-1), '', 'a ？ at 30 s that no click reveals');
+      assert.equal(t.rows[2].at(-1), '①600');
+
+      // The newest second's column in the box's view, right of the row headers, which stay at the box's left.
+      const view = (column) => {
+        const box = document.querySelector('#record .record-table-box');
+        const b = box.getBoundingClientRect();
+        const cells = document.querySelectorAll('#record-table tbody tr')[0].cells;
+        const head = cells[0].getBoundingClientRect(), cell = cells[column].getBoundingClientRect();
+        return { headLeft: head.left - b.left - box.clientLeft, headRight: head.right, left: cell.left, right: cell.right,
+          boxRight: b.left + box.clientLeft + box.clientWidth, scrollLeft: box.scrollLeft };
+      };
+      const inView = (v) => v.left >= v.headRight - 1 && v.right <= v.boxRight + 1 && Math.abs(v.headLeft) <= 1;
+      await press(page, 'Cmd順次');
+      for (let n = 1; n <= 25; n++) {
+        await waitFor(page, (n) => document.getElementById('Label3').textContent === ` ${n} `, 10000, `second ${n}`, n);
+        await waitFor(page, (n) => !document.querySelectorAll('#record-table tbody tr')[1].cells[n + 1].querySelector('button'),
+          5000, `the value of ${n} s shown`, n);
+        await waitFor(page, afterPaint, 5000, 'a paint');
+        const v = await page.evaluate(view, n + 1);
+        assert.ok(inView(v), `second ${n}'s column out of view: ${JSON.stringify(v)}`);
+        if (n === 5) {
+          // The teacher scrolls on to 20 s and reveals it: nothing new to show, the scroll stays.
+          const left = await page.evaluate(() => {
+            const box = document.querySelector('#record .record-table-box');
+            const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[21];
+            box.scrollLeft = cell.offsetLeft + cell.offsetWidth - box.clientWidth;
+            return box.scrollLeft;
+          });
+          const at = await page.evaluate(() => {
+            const r = document.querySelectorAll('#record-table tbody tr')[1].cells[21].getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];
+          });
+          await page.click(Math.round(at[0]), Math.round(at[1]));
+          await waitFor(page, () => document.querySelectorAll('#record-table tbody tr')[1].cells[21].textContent === '400', 5000,
+            'the value of 20 s revealed');
+          await waitFor(page, afterPaint, 5000, 'a paint');
+          assert.equal((await page.evaluate(view, 6)).scrollLeft, left, 'the teacher\'s scroll undone by a reveal');
+        }
+        if (n < 25) await press(page, 'Cmd次');
+      }
+      if (engine !== 'chromium') return;
+      // On paper (Chromium's print media and PDF): the table in blocks of columns across the sheet, every second and
+      // every prediction with its number, no cell cut, on one A4 page.
+      await page.setViewport({ width: 703, height: 1032, dpr: 1 });
+      await waitFor(page, (w) => innerWidth === w, 10000, 'the sheet-wide viewport', 703);
+      await page.mediaType('print');
+      try {
+        const printed = await page.evaluate(() => {
+          const tables = [...document.querySelectorAll('#record-print table')];
+          const cells = tables.flatMap((t) => [...t.querySelectorAll('th, td')]);
+          return {
+            screenTable: getComputedStyle(document.querySelector('#record .record-table-box')).display,
+            xs: tables.flatMap((t) => [...t.rows[0].cells].slice(1).map((c) => c.textContent)),
+            heads: tables.map((t) => [...t.rows].map((r) => r.cells[0].textContent)),
+            guesses: tables.flatMap((t) => [...t.rows[2].cells].slice(1).map((c) => c.textContent)).filter(Boolean),
+            cut: cells.filter((c) => c.scrollWidth > c.clientWidth + 1).map((c) => c.textContent),
+            boxes: tables.map((t) => { const r = t.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; }),
+            graph: (() => { const r = document.getElementById('record-graph').getBoundingClientRect(); return [r.top, r.bottom]; })(),
+          };
+        });
+        assert.equal(printed.screenTable, 'none', 'the one wide table printed as well');
+        assert.deepEqual(printed.xs, [...Array.from({ length: 26 }, (_, i) => String(i)), '30']);
+        assert.equal(printed.heads.length, 2);
+        for (const h of printed.heads) assert.deepEqual(h, [HEADER_X, HEADER.H, 'y の予想']);
+        assert.deepEqual(printed.guesses, ['②200　③220', '①600']);
+        assert.deepEqual(printed.cut, [], 'cells cut on the page');
+        for (const [left, top, right, bottom] of printed.boxes) {
+          assert.ok(left >= 0 && top >= 0 && right <= 703.5 && bottom <= 1032.5, `a block leaves the sheet: ${[left, top, right, bottom]}`);
+        }
+        assert.ok(printed.graph[0] >= printed.boxes.at(-1)[3] - 0.5 && printed.graph[1] <= 1032.5, `the graph: ${printed.graph}`);
+      } finally {
+        await page.mediaType(null);
+      }
+      const pdf = (await page.printA4()).toString('latin1');
+      const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
+      assert.equal(pages.length, 1, `printed on ${pages.length} pages`);
+    },
+  },
+  {
     name: 'a stepwise ride with -H, with 直線 and 式: y = −20x + 500 over 0 ≤ x ≤ 25',
     timeout: 150000,
     async run({ page, file, keep }) {
