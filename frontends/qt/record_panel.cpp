@@ -26,7 +26,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "frontends/qt/announce.h"
 #include "frontends/qt/graph_painter.h"
 #include "frontends/qt/graph_widget.h"
 #include "frontends/qt/look.h"
@@ -70,7 +73,8 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
       table_(new QTableView), graph_(new GraphWidget), copy_(new QPushButton(Text(record::PanelText::Copy))),
       close_(new QPushButton(Text(record::PanelText::Close))), predictX_(new QLineEdit), predictY_(new QLineEdit),
       predictAdd_(new QPushButton(Text(record::PanelText::PredictAdd))),
-      predictClear_(new QPushButton(Text(record::PanelText::PredictClear))),
+      predictClear_(new QPushButton(Text(record::PanelText::PredictClear))), predictMessage_(new QLabel),
+      notice_(AddNotice(this)),
       larger_(new QPushButton(Text(record::PanelText::Larger))) {
   setWindowTitle(Text(record::PanelText::Title));
   setFont(PanelFont(10.5f));
@@ -157,10 +161,13 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   predictions->addWidget(predictAdd_);
   predictions->addWidget(predictClear_);
   predictions->addStretch();
+  predictMessage_->setWordWrap(true);
+  predictMessage_->setStyleSheet(QStringLiteral("color: #a00000"));
 
   auto* graphColumn = new QVBoxLayout;
   graphColumn->addWidget(graph_, 1);
   graphColumn->addLayout(predictions);
+  graphColumn->addWidget(predictMessage_);
   graphColumn->addWidget(hint);
   graphColumn->addWidget(lengths);
   middle_ = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -187,19 +194,30 @@ void RecordPanel::Refresh() {
     table_->verticalHeader()->setVisible(horizontal);
     table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
     table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
     FitTableWidth();
-    ShowNewest();
+    // Only where the ride reached a new second (or the table turned): a teacher's own scroll stays otherwise.
+    if (grid.newest != shownNewest_ || horizontal != shownHorizontal_) {
+      shownNewest_ = grid.newest;
+      shownHorizontal_ = horizontal;
+      ShowNewest();
+    }
   }
   graph_->SetGraph(panel_.CurrentGraph());
 }
 
-// The newest second in view: the last row, or, horizontal, the last column; once the view has laid out the rows and
-// columns just added, which it does when events next run. Again whenever the table's box changes size.
+// The ride's newest second in view, as the core marks it: its row, or, horizontal, its column, scrolled no further
+// than that needs; once the view has laid out the rows and columns just added, which it does when events next run.
+// Again whenever the table's box changes size.
 void RecordPanel::ShowNewest() {
   QTimer::singleShot(0, table_, [this] {
-    const int rows = model_->rowCount(), columns = model_->columnCount();
+    const int line = shownNewest_ - 1;  // the model leaves out the header row or column
     table_->doItemsLayout();  // the scroll bars' ranges with the rows just added, before scrolling within them
-    if (rows > 0 && columns > 0) table_->scrollTo(model_->index(rows - 1, panel_.IsOn(record::Switch::Horizontal) ? columns - 1 : 0));
+    if (shownHorizontal_) {
+      if (line >= 0 && line < model_->columnCount() && model_->rowCount() > 0) table_->scrollTo(model_->index(0, line));
+    } else if (line >= 0 && line < model_->rowCount() && model_->columnCount() > 0) {
+      table_->scrollTo(model_->index(line, 0));
+    }
   });
 }
 
@@ -217,12 +235,26 @@ void RecordPanel::PredictFromFields() {
   bool xRead = false, yRead = false;
   const double x = QLocale::c().toDouble(predictX_->text().trimmed(), &xRead);
   const int y = predictY_->text().trimmed().toInt(&yRead);
-  if (!xRead || !yRead || !std::isfinite(x) || std::abs(x) > 1e6) return;
-  if (panel_.Predict(static_cast<std::int32_t>(std::lround(x * 10)), y)) {
-    predictX_->clear();
-    predictY_->clear();
-    Refresh();
+  // What was typed stays until it is placed; where it is refused, the pupil reads and hears why.
+  std::optional<std::string> refusal;
+  if (!xRead || !yRead || !std::isfinite(x) || std::abs(x) > 1e6) {
+    refusal = std::string(record::TextOf(record::PanelText::PredictNumbers));
+  } else {
+    const auto tenths = static_cast<std::int32_t>(std::lround(x * 10));
+    refusal = panel_.RefusalOf(tenths, y);
+    if (!refusal && panel_.Predict(tenths, y)) {
+      predictX_->clear();
+      predictY_->clear();
+      predictMessage_->clear();
+      for (QLineEdit* field : {predictX_, predictY_}) field->setAccessibleDescription({});
+      Refresh();
+      return;
+    }
   }
+  const QString why = QString::fromStdString(refusal.value_or(""));
+  predictMessage_->setText(why);
+  for (QLineEdit* field : {predictX_, predictY_}) field->setAccessibleDescription(why);
+  Announce(notice_, why);
 }
 
 // Called inside a ride's frame, while the lesson sets its controls: only note it, and draw once the lesson
@@ -281,9 +313,20 @@ void RecordPanel::StackGraphBelowTable(bool stacked) {
 // Side by side, every column of the upright table in view with room for the scroll bar: the window grows with the
 // added columns. Stacked, or horizontal (a column a second), the table scrolls across instead.
 void RecordPanel::FitTableWidth() {
+  if (stacked_) {
+    table_->setMinimumWidth(0);
+    return;
+  }
+  if (panel_.IsOn(record::Switch::Horizontal)) {
+    // Beside the graph, the row headers and this many seconds, so that the class sees the values around the newest.
+    constexpr int kSecondsInView = 8;
+    const int seconds = model_->columnCount() > 0 ? kSecondsInView * table_->columnWidth(0) : 0;
+    table_->setMinimumWidth(table_->verticalHeader()->width() + seconds + 2 * table_->frameWidth());
+    return;
+  }
   const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                       table_->verticalScrollBar()->sizeHint().width();
-  table_->setMinimumWidth(stacked_ || panel_.IsOn(record::Switch::Horizontal) ? 0 : std::max(250, columns));
+  table_->setMinimumWidth(std::max(250, columns));
 }
 
 void RecordPanel::CopyTable() {
@@ -374,6 +417,44 @@ void RecordPanel::PaintWorksheet(QPainter& p, QSizeF page, qreal mm) const {
   }
 }
 
+// The horizontal table's blocks one under the other, each across the page: the row headers in a column of their
+// own, a column per second; each row as high as its longest cell needs, so that every prediction is there whole.
+// Returns the bottom of the last block.
+qreal RecordPanel::PaintBlocks(QPainter& p, const std::vector<record::Table>& blocks, qreal top, qreal width, qreal mm) {
+  const qreal firstWidth = 30 * mm, pad = 0.8 * mm, least = 5 * mm;
+  std::size_t most = 1;
+  for (const record::Table& b : blocks) most = std::max(most, b.header.size() - 1);
+  const qreal cellWidth = (width - firstWidth) / static_cast<qreal>(most);
+  const int headFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+  const int cellFlags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap;
+  p.setPen(QPen(Qt::black, 0.2 * mm));
+  qreal y = top;
+  for (const record::Table& b : blocks) {
+    std::vector<const std::vector<std::string>*> lines{&b.header};
+    for (const auto& row : b.rows) lines.push_back(&row);
+    for (const std::vector<std::string>* line : lines) {
+      const auto rectOf = [&](std::size_t c, qreal height) {
+        return c == 0 ? QRectF(0, y, firstWidth, height)
+                      : QRectF(firstWidth + cellWidth * static_cast<qreal>(c - 1), y, cellWidth, height);
+      };
+      qreal height = least;
+      for (std::size_t c = 0; c < line->size(); ++c) {
+        const QRectF inner = rectOf(c, 1000 * mm).adjusted(pad, 0, -pad, 0);
+        const QRectF need = p.boundingRect(inner, c == 0 ? headFlags : cellFlags, QString::fromStdString((*line)[c]));
+        height = std::max(height, need.height() + 2 * pad);
+      }
+      for (std::size_t c = 0; c < line->size(); ++c) {
+        const QRectF cell = rectOf(c, height);
+        p.drawRect(cell);
+        p.drawText(cell.adjusted(pad, pad, -pad, -pad), c == 0 ? headFlags : cellFlags, QString::fromStdString((*line)[c]));
+      }
+      y += height;
+    }
+    y += 3 * mm;
+  }
+  return y - 3 * mm;
+}
+
 void RecordPanel::PaintPage(QPainter& p, QSizeF page, qreal mm) const {
   p.setFont(PanelFont(14.0f));
   p.drawText(QRectF(0, 0, page.width(), 10 * mm), Qt::AlignLeft | Qt::AlignVCenter, Text(record::PanelText::Title));
@@ -381,9 +462,15 @@ void RecordPanel::PaintPage(QPainter& p, QSizeF page, qreal mm) const {
   p.drawText(QRectF(0, 10 * mm, page.width(), 6 * mm), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromStdString(record::LengthsText()));
 
-  const record::Table t = CurrentTable();
   p.setFont(PanelFont(8.0f));
   const qreal top = 18 * mm;
+  if (panel_.IsOn(record::Switch::Horizontal)) {
+    const qreal bottom = PaintBlocks(p, panel_.PrintedTables(), top, page.width(), mm);
+    const qreal graphTop = bottom + 6 * mm;
+    PaintGraph(p, panel_.CurrentGraph(), QRectF(0, graphTop, page.width(), page.height() - graphTop));
+    return;
+  }
+  const record::Table t = CurrentTable();
   const qreal headerHeight = 10 * mm;  // two lines, for the longer names
   // Every row on the page, whatever the predictions and the mask add: within the upper half, 5 mm at most.
   const qreal rowHeight = std::min<qreal>(5 * mm, (page.height() / 2 - top - headerHeight) /

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPainter;
 class QPrinter;
 class QPushButton;
+class QLabel;
 class QTableView;
 
 namespace binding {
@@ -37,6 +38,8 @@ class RecordPanel final : public QWidget {
   [[nodiscard]] QPushButton& CloseButton() const { return *close_; }
   [[nodiscard]] QLineEdit& PredictXField() const { return *predictX_; }
   [[nodiscard]] QLineEdit& PredictYField() const { return *predictY_; }
+  // Why the typed prediction was not placed; empty after one was.
+  [[nodiscard]] QLabel& PredictMessage() const { return *predictMessage_; }
   [[nodiscard]] QPushButton& PredictButton() const { return *predictAdd_; }
   [[nodiscard]] QPushButton& ClearPredictionsButton() const { return *predictClear_; }
   [[nodiscard]] const record::Panel& Model() const { return panel_; }
@@ -53,6 +56,7 @@ class RecordPanel final : public QWidget {
   void PrintOn(QPrinter& printer, bool worksheet = false) const;
   // The same page on any painter: page in device pixels, mm device pixels a millimetre.
   void PaintPage(QPainter& painter, QSizeF page, qreal mm) const;
+  static qreal PaintBlocks(QPainter& painter, const std::vector<record::Table>& blocks, qreal top, qreal width, qreal mm);
   void PaintWorksheet(QPainter& painter, QSizeF page, qreal mm) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
@@ -94,6 +98,10 @@ class RecordPanel final : public QWidget {
   QLineEdit* predictY_;
   QPushButton* predictAdd_;
   QPushButton* predictClear_;
+  QLabel* predictMessage_;
+  QWidget* notice_;                  // says the refusal to a screen reader
+  std::int32_t shownNewest_ = -1;    // the newest line last brought into view, and in which orientation
+  bool shownHorizontal_ = false;
   QPushButton* larger_;
   bool large_ = false;
   double textPx_ = 0;

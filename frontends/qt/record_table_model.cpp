@@ -67,13 +67,15 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || grid_.cells.empty()) return {};
   const auto at = static_cast<std::size_t>(section);
-  if (orientation == Qt::Horizontal && !grid_.horizontal) {
-    // Two lines at most, as the core breaks them.
+  // Two lines at most, as the core breaks them: upright over each column, horizontal before each row, where the
+  // narrower header column leaves more of the seconds in view.
+  const auto twoLines = [](const std::string& header) {
     QStringList lines;
-    for (const std::string& line : record::HeaderLines(grid_.cells.front()[at].text)) lines << QString::fromStdString(line);
+    for (const std::string& line : record::HeaderLines(header)) lines << QString::fromStdString(line);
     return lines.join(QLatin1Char('\n'));
-  }
-  if (orientation == Qt::Vertical && grid_.horizontal) return QString::fromStdString(grid_.cells[at].front().text);
+  };
+  if (orientation == Qt::Horizontal && !grid_.horizontal) return twoLines(grid_.cells.front()[at].text);
+  if (orientation == Qt::Vertical && grid_.horizontal) return twoLines(grid_.cells[at].front().text);
   return {};
 }
 

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QImage>
@@ -29,6 +30,8 @@
 #include "record/panel_layout.h"
 #include "tests/qt/program_fixture.h"
 #include "tests/support/named_case.h"
+
+#include "tests/qt/recorded_page.h"
 
 namespace {
 
@@ -451,8 +454,8 @@ TEST_F(RecordPanelTest, HorizontalTableAndItsMask) {
   QApplication::processEvents();
   ASSERT_EQ(Model().rowCount(), 2);
   ASSERT_EQ(Model().columnCount(), 26);
-  EXPECT_EQ(Model().headerData(0, Qt::Vertical).toString(), QStringLiteral("時間 x（秒）"));
-  EXPECT_EQ(Model().headerData(1, Qt::Vertical).toString(), QStringLiteral("上がった高さ y（cm）"));
+  EXPECT_EQ(Model().headerData(0, Qt::Vertical).toString(), QStringLiteral("時間\nx（秒）"));
+  EXPECT_EQ(Model().headerData(1, Qt::Vertical).toString(), QStringLiteral("上がった高さ\ny（cm）"));
   EXPECT_EQ(Cell(0, 10), QStringLiteral("10"));
   EXPECT_EQ(Cell(1, 10), QStringLiteral("？"));
   QTableView& view = Panel().TableView();
@@ -637,5 +640,108 @@ TEST_P(Pair, Place) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, Pair, testing::ValuesIn(kPairs), kCaseName);
+
+// The horizontal table on paper: every second and every prediction with its number, each text whole inside its
+// cell (no row header cut to 「cm）」, no second prediction lost), all on the page, the graph below.
+TEST_F(RecordPanelTest, ThePrintedHorizontalTableHoldsEveryCellWhole) {
+  OpenPanel();
+  for (const record::Switch s : {record::Switch::Horizontal, record::Switch::Mask}) {
+    QTest::mouseClick(&Panel().SwitchBox(s), Qt::LeftButton);
+  }
+  for (const auto& [x, y] : {std::pair{"30", "600"}, {"10", "200"}, {"10", "220"}}) {
+    QTest::keyClicks(&Panel().PredictXField(), QString::fromLatin1(x));
+    QTest::keyClicks(&Panel().PredictYField(), QString::fromLatin1(y));
+    QTest::keyClick(&Panel().PredictYField(), Qt::Key_Return);
+  }
+  ASSERT_EQ(Panel().Model().Predictions().size(), 3u);
+  StepwiseRide();
+  RecordedPage page(186 * 4, 273 * 4);
+  {
+    QPainter p(&page);
+    Panel().PaintPage(p, QSizeF(page.width(), page.height()), kMm);
+  }
+  QStringList seen;
+  for (const PaintedText& t : page.texts) {
+    seen << t.text;
+    EXPECT_TRUE(QRectF(0, 0, page.width(), page.height()).contains(t.box)) << t.text.toStdString() << " off the page";
+    // The cell it is written in: the smallest rectangle round its start.
+    const QRectF* cell = nullptr;
+    for (const QRectF& r : page.rects) {
+      if (r.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.box.topLeft()) && (!cell || r.width() * r.height() < cell->width() * cell->height())) {
+        cell = &r;
+      }
+    }
+    if (!cell) continue;
+    EXPECT_LE(t.box.right(), cell->right() + 0.5) << t.text.toStdString() << " cut at its cell's right";
+    EXPECT_LE(t.box.bottom(), cell->bottom() + 0.5) << t.text.toStdString() << " cut at its cell's foot";
+  }
+  for (int x = 0; x <= 25; ++x) EXPECT_TRUE(seen.contains(QString::number(x))) << x << " s not printed";
+  for (const char* text : {"30", "①600", "②200", "③220", "500"}) {
+    EXPECT_TRUE(seen.join(QLatin1Char(' ')).contains(QString::fromUtf8(text))) << text << " not printed";
+  }
+}
+
+// A typed prediction the graph cannot take stays in the fields, with the reason beside them and on the fields for a
+// screen reader; placed, the fields and the reason are emptied.
+TEST_F(RecordPanelTest, ARefusedPredictionKeepsWhatWasTypedAndSaysWhy) {
+  OpenPanel();
+  const auto enter = [&](const QString& x, const QString& y) {
+    Panel().PredictXField().setText(x);
+    Panel().PredictYField().setText(y);
+    QTest::keyClick(&Panel().PredictYField(), Qt::Key_Return);
+  };
+  const struct {
+    const char* x;
+    const char* y;
+    const char* why;
+  } refused[] = {{"31", "100", "x は 0 から 30 までの数で書いてください。"},
+                 {"10", "700", "y は 0 から 600 までの数で書いてください。"},
+                 {"", "100", "x と y を数で書いてください。"}};
+  for (const auto& c : refused) {
+    enter(QString::fromUtf8(c.x), QString::fromUtf8(c.y));
+    EXPECT_EQ(Panel().PredictXField().text(), QString::fromUtf8(c.x));
+    EXPECT_EQ(Panel().PredictYField().text(), QString::fromUtf8(c.y));
+    EXPECT_EQ(Panel().PredictMessage().text(), QString::fromUtf8(c.why));
+    EXPECT_EQ(Panel().PredictXField().accessibleDescription(), QString::fromUtf8(c.why));
+  }
+  EXPECT_TRUE(Panel().Model().Predictions().empty());
+  enter(QStringLiteral("30"), QStringLiteral("600"));
+  ASSERT_EQ(Panel().Model().Predictions().size(), 1u);
+  EXPECT_TRUE(Panel().PredictXField().text().isEmpty());
+  EXPECT_TRUE(Panel().PredictMessage().text().isEmpty());
+  EXPECT_TRUE(Panel().PredictXField().accessibleDescription().isEmpty());
+}
+
+// Horizontal: at every stop the newest second's column in view, several seconds beside the row headers; a reveal
+// leaves the teacher's scroll where it was.
+TEST_F(RecordPanelTest, TheHorizontalTableFollowsTheRideAndKeepsTheTeachersScroll) {
+  OpenPanel();
+  for (const record::Switch s : {record::Switch::Horizontal, record::Switch::Mask}) {
+    QTest::mouseClick(&Panel().SwitchBox(s), Qt::LeftButton);
+  }
+  QApplication::processEvents();
+  QTableView& view = Panel().TableView();
+  const auto settle = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  settle();
+  const int seconds = view.viewport()->width() / std::max(1, view.columnWidth(1));
+  EXPECT_GE(seconds, program.Sharing() ? 5 : 8) << "only " << seconds << " seconds in view";
+  StepwiseRide([&](int stop) {
+    settle();
+    const QRect column = view.visualRect(Model().index(0, stop));
+    EXPECT_TRUE(column.left() >= 0 && column.right() <= view.viewport()->rect().right() + 1)
+        << stop << " s out of view at " << column.left() << " in " << view.viewport()->width();
+    if (stop == 3) {
+      view.scrollTo(Model().index(1, 20));
+      settle();
+      const int scrolled = view.horizontalScrollBar()->value();
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(Model().index(1, 20)).center());
+      settle();
+      ASSERT_EQ(Cell(1, 20), QStringLiteral("400"));
+      EXPECT_EQ(view.horizontalScrollBar()->value(), scrolled) << "the teacher's scroll undone by a reveal";
+    }
+  });
+}
 
 }  // namespace
