@@ -163,6 +163,7 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   predictions->addStretch();
   predictMessage_->setWordWrap(true);
   predictMessage_->setStyleSheet(QStringLiteral("color: #a00000"));
+  predictMessage_->hide();  // shown only with a reason in it, so that the graph keeps its room
 
   auto* graphColumn = new QVBoxLayout;
   graphColumn->addWidget(graph_, 1);
@@ -246,6 +247,7 @@ void RecordPanel::PredictFromFields() {
       predictX_->clear();
       predictY_->clear();
       predictMessage_->clear();
+      predictMessage_->hide();
       for (QLineEdit* field : {predictX_, predictY_}) field->setAccessibleDescription({});
       Refresh();
       return;
@@ -253,6 +255,7 @@ void RecordPanel::PredictFromFields() {
   }
   const QString why = QString::fromStdString(refusal.value_or(""));
   predictMessage_->setText(why);
+  predictMessage_->show();
   for (QLineEdit* field : {predictX_, predictY_}) field->setAccessibleDescription(why);
   Announce(notice_, why);
 }
