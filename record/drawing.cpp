@@ -76,29 +76,37 @@ bool Crosses(const Box& box, PanelPoint a, PanelPoint b) {
   return true;
 }
 
-// A prediction's number: beside its ring, inside the plot, clear of the points, the lines and the other numbers.
+// A prediction's number: beside its ring, inside the plot, clear of the points, the lines and the other numbers,
+// and nearer its own ring than any other, so that it is read as that one's.
 // Tried on square rings round the ring, nearest first, above and to the right first on each; where none is free,
 // the nearest inside the plot.
 Box NumberPlace(const Graph& g, const std::vector<Box>& taken, PanelPoint at, double ring, double px) {
+  const auto squared = [](PanelPoint a, PanelPoint b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); };
   const double half = px / 2;  // a circled number is about a square of its size
   constexpr PanelPoint kWays[] = {{1, -1},   {-1, -1},  {1, 1},     {-1, 1},    {1, 0},    {-1, 0},
                                   {0, -1},   {0, 1},    {1, -0.5},  {-1, -0.5}, {1, 0.5},  {-1, 0.5},
                                   {0.5, -1}, {-0.5, -1}, {0.5, 1},  {-0.5, 1}};
   constexpr int kRings = 12;  // half a number's size further out each
   std::optional<Box> inside;
-  for (int r = 0; r < kRings; ++r) {
-    const double reach = ring + half + r * half;
-    for (const PanelPoint way : kWays) {
-      const double cx = at.x + way.x * reach, cy = at.y + way.y * reach;
-      const Box box{cx - half, cy - half, cx + half, cy + half};
-      if (box.left < g.plot.left || box.right > g.plot.right || box.top < g.plot.top || box.bottom > g.plot.bottom) {
-        continue;
+  // First where it is also nearest its own ring; where the plot is too crowded for that, clear of the rest alone.
+  for (const bool nearest : {true, false}) {
+    for (int r = 0; r < kRings; ++r) {
+      const double reach = ring + half + r * half;
+      for (const PanelPoint way : kWays) {
+        const double cx = at.x + way.x * reach, cy = at.y + way.y * reach;
+        const Box box{cx - half, cy - half, cx + half, cy + half};
+        if (box.left < g.plot.left || box.right > g.plot.right || box.top < g.plot.top || box.bottom > g.plot.bottom) {
+          continue;
+        }
+        if (!inside) inside = box;
+        const PanelPoint centre{cx, cy};
+        const bool clear =
+            (!nearest || std::none_of(g.predictions.begin(), g.predictions.end(),
+                                      [&](const PredictionMark& p) { return squared(centre, p.at) < squared(centre, at); })) &&
+            std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return Overlap(t, box); }) &&
+            std::none_of(g.segments.begin(), g.segments.end(), [&](const Segment& s) { return Crosses(box, s.from, s.to); });
+        if (clear) return box;
       }
-      if (!inside) inside = box;
-      const bool clear =
-          std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return Overlap(t, box); }) &&
-          std::none_of(g.segments.begin(), g.segments.end(), [&](const Segment& s) { return Crosses(box, s.from, s.to); });
-      if (clear) return box;
     }
   }
   if (inside) return *inside;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "record/ride_record.h"
 #include "tests/support/named_case.h"
@@ -144,7 +145,7 @@ bool Overlap(const Box& a, const Box& b) {
 // corner, on the line's own points, two at one place, at every label size.
 TEST(Drawing, PredictionNumbersInsideThePlotAndClearOfPoints) {
   const std::vector<record::Prediction> predictions = {
-      {1, 300, 600}, {2, 100, 200}, {3, 100, 200}, {4, 0, 0}, {5, 250, 500}, {6, 0, 600}};
+      {1, 300, 600}, {2, 100, 200}, {3, 100, 220}, {4, 0, 0}, {5, 250, 500}, {6, 0, 600}, {7, 200, 400}, {8, 200, 400}};
   for (const double px : {12.0, 24.0, 36.0}) {
     const record::Graph g = record::GraphOf(StepsTo(25), {Quantity::H}, {true, false}, predictions, px);
     const std::vector<DrawItem> items = record::DrawingOf(g);
@@ -163,6 +164,13 @@ TEST(Drawing, PredictionNumbersInsideThePlotAndClearOfPoints) {
       EXPECT_GE(box.top, g.plot.top) << p.number << " at " << px;
       EXPECT_LE(box.bottom, g.plot.bottom) << p.number << " at " << px;
       for (const Box& other : numbers) EXPECT_FALSE(Overlap(box, other)) << p.number << " at " << px;
+      // Read as its own ring's: nearer to it than to any other (② and ③ a square apart), where the plot has room.
+      const auto far = [&](const record::PredictionMark& m) { return std::hypot(n->from.x - m.at.x, n->from.y - m.at.y); };
+      const auto own = std::find_if(g.predictions.begin(), g.predictions.end(),
+                                    [&](const record::PredictionMark& m) { return m.prediction.number == p.number; });
+      if (px == 12.0) {
+        for (const record::PredictionMark& m : g.predictions) EXPECT_LE(far(*own), far(m)) << p.number << " at " << px;
+      }
       // The line's end dots at 0 and 25 s share their places with predictions ④ and ⑤: the number clears them.
       for (const Box& point : points) EXPECT_FALSE(Overlap(box, point)) << p.number << " at " << px;
       numbers.push_back(box);

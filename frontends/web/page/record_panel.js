@@ -63,7 +63,7 @@ const RecordPanel = (() => {
   const body = table.createTBody();
   const tableBox = make('div', {className: 'record-table-box'}, table);
   // The horizontal table on paper: the core's blocks of columns, one under the other; shown only in print.
-  const printBox = make('div', {id: 'record-print'});
+  const printBox = make('div', {id: 'record-print-blocks'});
   const canvas = make('canvas', {id: 'record-graph'});
   canvas.setAttribute('role', 'img');
   say(canvas, 'graphName', 'aria-label');

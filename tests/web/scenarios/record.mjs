@@ -395,7 +395,7 @@ export const scenarios = [
       await page.mediaType('print');
       try {
         const printed = await page.evaluate(() => {
-          const tables = [...document.querySelectorAll('#record-print table')];
+          const tables = [...document.querySelectorAll('#record-print-blocks table')];
           const cells = tables.flatMap((t) => [...t.querySelectorAll('th, td')]);
           return {
             screenTable: getComputedStyle(document.querySelector('#record .record-table-box')).display,
