@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = 'c087afbb3100bbbd';
+const VERSION = '48546d8d01fb19c8';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 254453, "sha256": "981cd5c5e00f3fc5d8c6d0b423def9884e9e932253324f6d345d13f2651e32af"},
+  "index.html": {"size": 227514, "sha256": "75a01331224d868e6d6b4e15748ab89c31451ffd168d92b0a4c9baa643365990"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "4a867e3fd82aabf7481b30aea28078e6f1240161b56824fe7629d96258059d36"}
+  "version.txt": {"size": 17, "sha256": "382b44521449f11913c036f0ac4e878c89140527c64c35e1349244657701d9d2"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.
