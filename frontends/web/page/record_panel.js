@@ -244,7 +244,8 @@ const RecordPanel = (() => {
     const at = Number(table.dataset.newest);
     if (!(at >= 0)) return;
     const horizontal = table.classList.contains('horizontal');
-    const cell = horizontal ? body.rows[0]?.cells[at] : (at === 0 ? head.rows[0] : body.rows[at - 1])?.cells[0];
+    // Horizontal, the first series' value in the newest column: what the ride has just shown.
+    const cell = horizontal ? (body.rows[1] || body.rows[0])?.cells[at] : (at === 0 ? head.rows[0] : body.rows[at - 1])?.cells[0];
     if (!cell) return;
     const box = tableBox.getBoundingClientRect(), r = cell.getBoundingClientRect();
     if (horizontal) {
@@ -252,12 +253,11 @@ const RecordPanel = (() => {
       const sticky = body.rows[0].cells[0].getBoundingClientRect().width;
       if (left < tableBox.scrollLeft + sticky) tableBox.scrollLeft = left - sticky;
       else if (left + r.width > tableBox.scrollLeft + tableBox.clientWidth) tableBox.scrollLeft = left + r.width - tableBox.clientWidth;
-    } else {
-      const top = r.top - box.top - tableBox.clientTop + tableBox.scrollTop;
-      const sticky = head.rows[0] ? head.rows[0].getBoundingClientRect().height : 0;
-      if (top < tableBox.scrollTop + sticky) tableBox.scrollTop = top - sticky;
-      else if (top + r.height > tableBox.scrollTop + tableBox.clientHeight) tableBox.scrollTop = top + r.height - tableBox.clientHeight;
     }
+    const top = r.top - box.top - tableBox.clientTop + tableBox.scrollTop;
+    const sticky = !horizontal && head.rows[0] ? head.rows[0].getBoundingClientRect().height : 0;
+    if (top < tableBox.scrollTop + sticky) tableBox.scrollTop = top - sticky;
+    else if (top + r.height > tableBox.scrollTop + tableBox.clientHeight) tableBox.scrollTop = top + r.height - tableBox.clientHeight;
   }
 
   // A layer cleared and set to draw in panel units.
