@@ -42,6 +42,8 @@ QFont PanelFont(float points) { return LayoutFont({points, false}); }
 
 QString Text(record::PanelText id) { return QString::fromUtf8(record::TextOf(id)); }
 
+constexpr int kSecondsInView = 4;  // of a horizontal table beside the graph, at least
+
 }  // namespace
 
 RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
@@ -257,11 +259,17 @@ void RecordPanel::StackGraphBelowTable(bool stacked) {
 }
 
 // Side by side, every column of the upright table in view with room for the scroll bar: the window grows with the
-// added columns. Stacked, or horizontal (a column a second), the table scrolls across instead.
+// added columns. Horizontal (a column a second), the row headers and a few seconds, and the table scrolls across;
+// stacked, it has the panel's width.
 void RecordPanel::FitTableWidth() {
-  const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-                      table_->verticalScrollBar()->sizeHint().width();
-  table_->setMinimumWidth(stacked_ || panel_.IsOn(record::Switch::Horizontal) ? 0 : std::max(250, columns));
+  const int edges = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  QHeaderView& header = *table_->horizontalHeader();
+  int least = header.length();
+  if (panel_.IsOn(record::Switch::Horizontal)) {
+    least = table_->verticalHeader()->width();
+    for (int c = 0; c < std::min(kSecondsInView, header.count()); ++c) least += header.sectionSize(c);
+  }
+  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, least + edges));
 }
 
 void RecordPanel::CopyTable() {

@@ -115,7 +115,7 @@ const RecordPanel = (() => {
   // lesson's code runs.
   function layout(width, height) {
     if (!open || typeof Module !== 'object' || !Module.calledRun || !Module._lesson_panel_layout) return null;
-    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0, 0)));
+    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0)));
     return laid;
   }
 
@@ -135,14 +135,19 @@ const RecordPanel = (() => {
 
   const onDevicePixels = (v) => Math.round(v * (window.devicePixelRatio || 1)) / (window.devicePixelRatio || 1);
 
-  // The graph in what the table leaves of the panel's middle: beside the table where the middle is wide, under it
-  // where it is tall, never so large that fewer than four rows of the table show. Its labels are asked of the core
-  // at the size the text has.
+  // The graph in what the table leaves of the panel's middle: beside the table or under it as the core's layout
+  // says, never narrower than the layout's least (its labels would crowd) nor so large that fewer than four rows of
+  // the table show. Its labels are asked of the core at the size the text has.
   function sizeCanvas(resolution) {
     const middle = panel.querySelector('.record-middle');
     const figure = panel.querySelector('.record-graph');
-    const wide = Boolean(laid) && laid.panel.width >= laid.panel.height * 1.2;
+    const wide = Boolean(laid) && laid.graphBeside;
+    const least = laid ? Math.min(laid.graphPx, middle.clientWidth) : 0;
     middle.classList.toggle('across', wide);
+    // A screen too small for it all: the panel scrolls, the table keeps its rows over the graph.
+    panel.classList.toggle('scrolls', Boolean(laid) && laid.scrolls);
+    // Beside it, the table scrolls rather than take the graph's least width.
+    tableBox.style.maxWidth = wide ? `${Math.max(0, middle.clientWidth - least - kGap)}px` : '';
     const row = parseFloat(panel.style.getPropertyValue('--record-row')) || 20;
     let width;
     if (wide) {
@@ -153,9 +158,11 @@ const RecordPanel = (() => {
     } else {
       figure.style.width = `${middle.clientWidth}px`;
       const below = figure.offsetHeight - canvas.offsetHeight;
-      width = Math.min(middle.clientWidth, ((middle.clientHeight - below - kTableRows * row - kGap) * kPanelWidth) / kPanelHeight);
+      // Scrolling, the panel's height is its content's: the graph takes the width.
+      width = laid && laid.scrolls ? middle.clientWidth
+        : Math.min(middle.clientWidth, ((middle.clientHeight - below - kTableRows * row - kGap) * kPanelWidth) / kPanelHeight);
     }
-    width = Math.max(120, Math.floor(width));
+    width = Math.max(120, least, Math.floor(width));
     const height = (width * kPanelHeight) / kPanelWidth;
     const ratio = resolution || (window.devicePixelRatio || 1);
     const w = Math.round(width * ratio), h = Math.round(height * ratio);

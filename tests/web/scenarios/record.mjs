@@ -174,7 +174,8 @@ export const scenarios = [
       await openPanelByClick(page);
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート', 'the control took the focus');
       await tick(page, 'Check_2');
-      const predicted = { x: 6, y: 150 };
+      // Three squares above the real point: its ring, as large as the labels make it, clear of that point.
+      const predicted = { x: 6, y: 180 };
       let ring;
       // Blue on at least three of the four rays out of the ring's centre, within 30 px of it: round it, not on it.
       const ringShown = (image) => [0, 90, 180, 270].filter((a) => {
@@ -222,7 +223,7 @@ export const scenarios = [
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /\(6, 120\)/);
       assert.match(text, /\(25, 500\)/);
-      assert.match(text, /予想 ① \(6, 1[45]\d\)/, 'the prediction stays after its stop');
+      assert.match(text, /予想 ① \(6, 1[78]\d\)/, 'the prediction stays after its stop');
       assert.equal((await readTable(page)).header[2], 'y の予想', 'a 予想 column beside the values');
       // For the guide, as the desktop's picture: the teacher's three switches on.
       for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
