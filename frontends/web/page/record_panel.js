@@ -151,10 +151,15 @@ const RecordPanel = (() => {
     const row = parseFloat(panel.style.getPropertyValue('--record-row')) || 20;
     let width;
     if (wide) {
-      // Beside the table, which keeps the width of its columns.
-      figure.style.width = `${Math.max(120, middle.clientWidth - tableBox.offsetWidth - kGap)}px`;
-      const below = figure.offsetHeight - canvas.offsetHeight;  // the fields, the hint and the lengths
-      width = Math.min(middle.clientWidth - tableBox.offsetWidth - kGap, ((middle.clientHeight - below) * kPanelWidth) / kPanelHeight);
+      // Beside the table, which keeps the width of its columns. The notes under the graph wrap to the graph's
+      // width: measured once more at the width they first give.
+      const across = middle.clientWidth - tableBox.offsetWidth - kGap;
+      width = across;
+      for (let pass = 0; pass < 2; pass++) {
+        figure.style.width = `${Math.max(120, Math.floor(width))}px`;
+        const below = figure.offsetHeight - canvas.offsetHeight;  // the fields, the hint and the lengths
+        width = Math.min(across, ((middle.clientHeight - below) * kPanelWidth) / kPanelHeight);
+      }
     } else {
       figure.style.width = `${middle.clientWidth}px`;
       const below = figure.offsetHeight - canvas.offsetHeight;

@@ -4,6 +4,7 @@
 // 2.2's least) where the window leaves room for it, and as much as it leaves where it does not.
 import assert from 'node:assert/strict';
 import { CHECKS, stageShot, waitFor } from '../lesson.mjs';
+import { STRIP } from '../geometry.mjs';
 
 const NUMBERS = ['Text1_0', 'Text1_1'];
 const BUTTONS = ['Cmdスタート', 'Cmd順次', 'Cmd終了'];
@@ -24,7 +25,7 @@ const SCALES = [
   { device: 'a window at scale 0.7', viewport: { width: 560, height: 335 } },
   { device: 'a phone held upright', viewport: { width: 412, height: 800 } },
   { device: 'a small phone held upright', viewport: { width: 360, height: 640 } },
-  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 + 48 } },
+  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 + STRIP.row } },
 ];
 
 // The centre of a box's caption text, in viewport pixels.
@@ -147,7 +148,7 @@ export const scenarios = [
   {
     name: "at scale 0.7 a click in a number box's reaches, below it and at the numbers' box's foot, puts the cursor in it",
     async run({ page, open }) {
-      await page.setViewport({ width: 560, height: 335 + 48, dpr: 1 });
+      await page.setViewport({ width: 560, height: 335 + STRIP.row, dpr: 1 });
       await open();
       for (const id of NUMBERS) {
         for (const [where, at] of [['below it', (r) => r.bottom + 2], ["at the numbers' box's foot", (r) => r.top - 1.5]]) {
@@ -170,9 +171,9 @@ export const scenarios = [
   // edge a shade apart whenever an element in it is added or removed (the numbers' box's reach alone does it), so
   // that a comparison there would measure Chromium, not the reaches.
   ...[
-    { viewport: { width: 800, height: 479 + 48 }, of: CHECKS },
-    { viewport: { width: 720, height: 431 + 48 }, of: NUMBERS },
-    { viewport: { width: 560, height: 335 + 48 }, of: NUMBERS, engines: ['firefox', 'webkit'] },
+    { viewport: { width: 800, height: 479 + STRIP.row }, of: CHECKS },
+    { viewport: { width: 720, height: 431 + STRIP.row }, of: NUMBERS },
+    { viewport: { width: 560, height: 335 + STRIP.row }, of: NUMBERS, engines: ['firefox', 'webkit'] },
   ].map(({ viewport, of, engines }) => ({
     name: `the reaches of ${of.join(', ')} draw nothing in the window at ${viewport.width} x ${viewport.height}`,
     engines,
