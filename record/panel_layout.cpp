@@ -17,7 +17,7 @@ constexpr double kPointsToPx = 96.0 / 72.0;
 
 // What the panel holds, in the sizes of its text (t) and of its controls (c), as the page lays it out: widths in
 // those sizes, with a tenth to spare where a line wraps a word early.
-constexpr double kPadAcross = 16, kPadDown = 14;  // the panel's own padding
+constexpr double kPadAcross = 24, kPadDown = 14;  // the panel's own padding, and the desktop's margins
 constexpr double kMiddleGap = 8;                  // between the table and the graph
 constexpr double kBarGap = 6;                     // under each bar of controls
 constexpr double kLineGap = 4;                    // between wrapped rows, and above each note under the graph
@@ -26,7 +26,8 @@ constexpr double kSwitchesEms = 47.5, kSwitchRow = 1.4;  // the title and the sw
 constexpr double kActionsEms = 38.5, kActionRow = 2.15;  // the buttons
 constexpr double kFormEms = 30, kFormRow = 2.15;         // the prediction's fields
 constexpr double kHintEms = 52, kLengthsEms = 32.5, kNoteRow = 1.125;
-constexpr double kTableEms = 9.6;                     // the columns x and y, in t, with their borders
+constexpr double kTableEms = 11.5;                    // the columns x and y, in t, with their borders
+constexpr double kColumnEms = 5.2;                    // each further column: a two-line header over its values
 constexpr double kTableView = 2.35 + 4 * 1.333;       // the header's two lines and four rows, in t
 constexpr double kSmallestText = 6;                   // px: where even this does not hold, the room decides alone
 
@@ -73,9 +74,9 @@ PanelLayout Placed(double s, double width, double area, bool upright, const Shar
 }
 
 // The arrangement that holds, the graph beside the table where both do; none where neither does.
-bool Arrange(PanelLayout& l) {
+bool Arrange(PanelLayout& l, int columns) {
   for (const bool beside : {true, false}) {
-    if (Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, beside)) {
+    if (Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, beside, columns)) {
       l.graphBeside = beside;
       return true;
     }
@@ -95,17 +96,18 @@ double PanelControlPx(double width, double height) { return kControlPx * std::ma
 
 double GraphPxFor(double textPx) { return textPx * kPanelWidth / kGraphLabelUnits; }
 
-bool Holds(double width, double height, double t, double c, bool beside) {
+bool Holds(double width, double height, double t, double c, bool beside, int columns) {
+  const double table = kTableEms + kColumnEms * std::max(0, columns - kLeastColumns);
   const double across = width - kPadAcross, down = height - kPadDown;
   const double graph = GraphPxFor(t), graphHeight = graph * kPanelHeight / kPanelWidth;
   const double bars = Bars(across, c), under = UnderGraph(graph, c);
   if (beside) {
-    return across >= kTableEms * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, kTableView * t);
+    return across >= table * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, kTableView * t);
   }
   return across >= graph && down >= bars + kTableView * t + kMiddleGap + graphHeight + under;
 }
 
-PanelLayout LayOut(double width, double height, bool large, double stripDepth) {
+PanelLayout LayOut(double width, double height, bool large, double stripDepth, int columns) {
   const Shares w{pixels::ToPixels(layout::Form1.ClientWidth), pixels::ToPixels(layout::Form1.ClientHeight),
                  large ? kLargeShare : kPanelShare};
   const double area = std::max(0.0, height - stripDepth);  // above the strip
@@ -114,7 +116,7 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth) {
                                             : std::min(area / w.windowHeight, width * (1 - w.share) / w.windowWidth));
   const double c = PanelControlPx(width, height);
   // 大きく never makes the text smaller than without it, where the window shrinks further than the text grows.
-  const double least = large ? LayOut(width, height, false, stripDepth).textPx : 0;
+  const double least = large ? LayOut(width, height, false, stripDepth, columns).textPx : 0;
   double cap = std::max(PanelTextPx(most, width, height, large), least);  // the rule's, or what the room allows
   const auto at = [&](double s) {
     PanelLayout l = Placed(s, width, area, upright, w);
@@ -123,14 +125,14 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth) {
     return l;
   };
   PanelLayout out = at(most);
-  if (!Arrange(out)) {
+  if (!Arrange(out, columns)) {
     // Too small a screen for the rule even with the smallest window: the text as large as the whole room allows.
     PanelLayout whole = at(0);
-    if (!Arrange(whole)) {
+    if (!Arrange(whole, columns)) {
       double holds = 0, fails = whole.textPx;
       for (int i = 0; i < 40; ++i) {
         whole.textPx = (holds + fails) / 2;
-        (Arrange(whole) ? holds : fails) = whole.textPx;
+        (Arrange(whole, columns) ? holds : fails) = whole.textPx;
       }
       cap = holds;
     }
@@ -140,10 +142,10 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth) {
       for (int i = 0; i < 40; ++i) {
         const double s = (holds + fails) / 2;
         PanelLayout l = at(s);
-        (Arrange(l) ? holds : fails) = s;
+        (Arrange(l, columns) ? holds : fails) = s;
       }
       out = at(holds);
-      Arrange(out);
+      Arrange(out, columns);
     } else {
       // Not even that: the panel keeps its share and scrolls, the graph as wide as the panel under the table.
       out.graphBeside = false;
@@ -157,19 +159,19 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth) {
 }
 
 PanelSizes SizesBeside(double stageScale, double roomWidth, double roomHeight, double screenWidth,
-                       double screenHeight, bool large) {
+                       double screenHeight, bool large, int columns) {
   PanelLayout l{};
   l.panel = {0, 0, roomWidth, roomHeight};
   l.textPx = PanelTextPx(stageScale, screenWidth, screenHeight, large);
   l.controlPx = PanelControlPx(screenWidth, screenHeight);
-  if (!Arrange(l)) {
+  if (!Arrange(l, columns)) {
     double holds = 0, fails = l.textPx;
     for (int i = 0; i < 40; ++i) {
       l.textPx = (holds + fails) / 2;
-      (Arrange(l) ? holds : fails) = l.textPx;
+      (Arrange(l, columns) ? holds : fails) = l.textPx;
     }
     l.textPx = std::max(holds, kSmallestText);
-    Arrange(l);
+    Arrange(l, columns);
   }
   return {l.textPx, l.controlPx, l.graphBeside, GraphPxFor(l.textPx)};
 }

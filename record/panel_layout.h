@@ -40,11 +40,16 @@ struct PanelLayout {
   bool operator==(const PanelLayout&) const = default;
 };
 
-// A screen of width × height with the panel open (large: 大きく), and a strip this deep across its foot.
+// The table's columns where the panel has nothing but x and y (upright; a horizontal table scrolls across).
+inline constexpr int kLeastColumns = 2;
+
+// A screen of width × height with the panel open (large: 大きく), a strip this deep across its foot, and the
+// table's columns as the teacher's switches make them.
 // The window takes the largest scale at which the panel, with text as large as the window's time display, still
 // holds its switches, a table and a graph whose labels stand apart; on a screen too small for that, the panel its
 // share and text as large as its room allows.
-[[nodiscard]] PanelLayout LayOut(double width, double height, bool large, double stripDepth = 0);
+[[nodiscard]] PanelLayout LayOut(double width, double height, bool large, double stripDepth = 0,
+                                 int columns = kLeastColumns);
 
 // The panel in a window of its own beside the lesson's (the desktop): the lesson shown at stageScale, the room
 // beside it roomWidth × roomHeight on a screen of screenWidth × screenHeight. The same rule for its text, in the
@@ -56,7 +61,7 @@ struct PanelSizes {
   bool operator==(const PanelSizes&) const = default;
 };
 [[nodiscard]] PanelSizes SizesBeside(double stageScale, double roomWidth, double roomHeight, double screenWidth,
-                                     double screenHeight, bool large);
+                                     double screenHeight, bool large, int columns = kLeastColumns);
 
 // The time display's text size at the window's own scale, px.
 [[nodiscard]] double TimeDisplayPx();
@@ -66,8 +71,9 @@ struct PanelSizes {
 [[nodiscard]] double PanelControlPx(double width, double height);
 // The least width of the graph at which labels of textPx stand apart.
 [[nodiscard]] double GraphPxFor(double textPx);
-// Whether a panel of width × height holds its switches, a table of textPx and a graph of GraphPxFor(textPx), with
-// the controls at controlPx; beside: the graph right of the table.
-[[nodiscard]] bool Holds(double width, double height, double textPx, double controlPx, bool beside);
+// Whether a panel of width × height holds its switches, a table of textPx with this many columns and a graph of
+// GraphPxFor(textPx), with the controls at controlPx; beside: the graph right of the table.
+[[nodiscard]] bool Holds(double width, double height, double textPx, double controlPx, bool beside,
+                         int columns = kLeastColumns);
 
 }  // namespace record

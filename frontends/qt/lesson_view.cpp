@@ -114,9 +114,10 @@ void LessonView::Dock(QWidget* companion) {
   PlaceCompanions();
 }
 
-void LessonView::SetDockedLarge(bool large) {
-  if (dockedLarge_ == large) return;
+void LessonView::SetDockedTable(bool large, int columns) {
+  if (dockedLarge_ == large && dockedColumns_ == columns) return;
   dockedLarge_ = large;
+  dockedColumns_ = columns;
   PlaceCompanions();
 }
 
@@ -133,7 +134,7 @@ void LessonView::PlaceCompanions() {
   QMargins margins;
   std::optional<QRect> barPlace;
   if (docked) {
-    const record::PanelLayout laid = record::LayOut(width(), height(), dockedLarge_, bar_ ? timebar::kRowDepth : 0);
+    const record::PanelLayout laid = record::LayOut(width(), height(), dockedLarge_, bar_ ? timebar::kRowDepth : 0, dockedColumns_);
     const auto rounded = [](const record::LayoutRect& r) {
       const QPoint from(static_cast<int>(std::lround(r.left)), static_cast<int>(std::lround(r.top)));
       const QPoint to(static_cast<int>(std::lround(r.left + r.width)), static_cast<int>(std::lround(r.top + r.height)));

@@ -147,10 +147,13 @@ RecordPanel& ProgramWindow::Panel() {
     panel_->SetLargerHandler([this] {
       if (PanelOpen()) PlacePanel();
     });
+    panel_->SetColumnsHandler([this] {
+      if (PanelOpen()) PlacePanel();
+    });
     view_.SetDockedLayoutHandler([this](const record::PanelLayout& laid) {
       if (!panel_) return;
       panel_->StackGraphBelowTable(!laid.graphBeside);
-      panel_->SetTextSizes(laid.textPx, laid.controlPx);
+      panel_->SetTextSizes(laid.textPx, laid.controlPx, laid.graphPx);
     });
   }
   return *panel_;
@@ -190,7 +193,7 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   if (presenting_) {
     if (panel.parentWidget() != &view_) panel.setParent(&view_);
     // Its place, its sizes and whether its graph goes under its table: the core's layout of the screen.
-    view_.SetDockedLarge(panel.Large());
+    view_.SetDockedTable(panel.Large(), panel.Columns());
     view_.Dock(&panel);
     return;
   }
@@ -208,9 +211,9 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   // lesson holds it (the projector's floor at least, larger with 大きく).
   const record::PanelSizes sizes =
       record::SizesBeside(normalScale_, area.width() - shown.frameGeometry().width(), area.height(), area.width(),
-                          area.height(), panel.Large());
+                          area.height(), panel.Large(), panel.Columns());
   panel.StackGraphBelowTable(!sizes.graphBeside);
-  panel.SetTextSizes(sizes.textPx, sizes.controlPx);
+  panel.SetTextSizes(sizes.textPx, sizes.controlPx, sizes.graphPx);
   const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.

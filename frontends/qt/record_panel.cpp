@@ -29,6 +29,7 @@
 
 #include "frontends/qt/graph_painter.h"
 #include "frontends/qt/graph_widget.h"
+#include "record/panel_layout.h"
 #include "frontends/qt/look.h"
 #include "frontends/qt/record_table_model.h"
 #include "record/graph.h"
@@ -163,6 +164,7 @@ void RecordPanel::Refresh() {
   refreshPending_ = false;
   const record::TableGrid grid = panel_.CurrentGrid();
   const bool horizontal = grid.horizontal;
+  const int columns = Columns();
   if (model_->SetGrid(grid)) {
     table_->verticalHeader()->setVisible(horizontal);
     table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
@@ -171,6 +173,12 @@ void RecordPanel::Refresh() {
     ShowNewest();
   }
   graph_->SetGraph(panel_.CurrentGraph());
+  if (Columns() != columns && columnsChanged_) columnsChanged_();
+}
+
+int RecordPanel::Columns() const {
+  return panel_.IsOn(record::Switch::Horizontal) || model_->columnCount() == 0 ? record::kLeastColumns
+                                                                               : model_->columnCount();
 }
 
 // The newest second in view: the last row, or, horizontal, the last column; once the view has laid out the rows and
@@ -225,10 +233,14 @@ void RecordPanel::closeEvent(QCloseEvent* event) {
   if (closed_) closed_();
 }
 
-void RecordPanel::SetTextSizes(double textPx, double controlPx) {
-  if (textPx == textPx_ && controlPx == controlPx_) return;
+void RecordPanel::SetTextSizes(double textPx, double controlPx, double graphPx) {
+  const QSize graphLeast(static_cast<int>(std::ceil(std::max(graphPx, record::kPanelWidth / 2))),
+                         static_cast<int>(std::ceil(std::max(graphPx, record::kPanelWidth / 2) * record::kPanelHeight /
+                                                    record::kPanelWidth)));
+  if (textPx == textPx_ && controlPx == controlPx_ && graph_->minimumSize() == graphLeast) return;
   textPx_ = textPx;
   controlPx_ = controlPx;
+  graph_->setMinimumSize(graphLeast);
   QFont controls = PanelFont(10.5f);
   controls.setPixelSize(static_cast<int>(std::lround(controlPx)));
   setFont(controls);

@@ -105,7 +105,7 @@ TEST(Layout, AShortWideScreenGivesTheGraphItsRoom) {
   const record::PanelLayout l = record::LayOut(1400, 527, false, kStrip);
   EXPECT_LT(l.stageScale, 1);
   EXPECT_TRUE(l.graphBeside);
-  EXPECT_GE(l.panel.width - 16, 9.6 * l.textPx + 8 + l.graphPx);
+  EXPECT_TRUE(record::Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, true));
   EXPECT_NEAR(l.textPx, record::TimeDisplayPx() * l.stageScale, 1e-9);
 }
 
@@ -116,6 +116,17 @@ TEST(Layout, HoldsOnlyWithTheRoom) {
   EXPECT_FALSE(record::Holds(700, 300, 22, 11.2, true)) << "no room under the bars";
   EXPECT_FALSE(record::Holds(700, 480, 22, 11.2, false)) << "no room for the table over the graph";
   EXPECT_TRUE(record::Holds(480, 800, 22, 14, false));
+}
+
+// Each column a switch adds to the table gets its room beside the graph: the window gives it up, the text stays.
+TEST(Layout, AddedColumnsGetTheirRoom) {
+  const record::PanelLayout two = record::LayOut(1400, 527, false, kStrip);
+  const record::PanelLayout five = record::LayOut(1400, 527, false, kStrip, 5);
+  EXPECT_FALSE(record::Holds(two.panel.width, two.panel.height, two.textPx, two.controlPx, true, 5));
+  EXPECT_TRUE(record::Holds(five.panel.width, five.panel.height, five.textPx, five.controlPx, five.graphBeside, 5));
+  EXPECT_GT(five.panel.width, two.panel.width);
+  EXPECT_LT(five.stageScale, two.stageScale);
+  EXPECT_NEAR(five.textPx, record::TimeDisplayPx() * five.stageScale, 1e-9);
 }
 
 // 大きく gives the panel more of the screen and text never smaller, larger where the screen is a projector's; the

@@ -104,6 +104,7 @@ const RecordPanel = (() => {
   let open = false;
   let large = false;
   let laid = null;  // the core's layout of the window and the panel, CSS px
+  let columns = 2;  // the upright table's, which the layout makes room for; a horizontal table scrolls across
   let graphWidth = 0;  // CSS px
   let graph = null;
   let moving = [];
@@ -115,7 +116,7 @@ const RecordPanel = (() => {
   // lesson's code runs.
   function layout(width, height) {
     if (!open || typeof Module !== 'object' || !Module.calledRun || !Module._lesson_panel_layout) return null;
-    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0)));
+    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0, columns)));
     return laid;
   }
 
@@ -227,6 +228,11 @@ const RecordPanel = (() => {
     body.replaceChildren(...(t.horizontal ? rows : rows.slice(1)));
     tableTexts = {tsv: t.tsv, csv: t.csv};
     showNewest();
+    const now = t.horizontal || !t.cells.length ? 2 : t.cells[0].length;
+    if (now !== columns) {
+      columns = now;
+      if (open) window.dispatchEvent(new Event('resize'));  // laid out again with room for the columns
+    }
   }
 
   // The newest in view: the last row, or, horizontal, the last column; after every change of the rows and of the
@@ -432,9 +438,11 @@ const RecordPanel = (() => {
   });
 
   Page.setCompanion({layout, place});
-  // The bars wrap to more or fewer lines as the panel's size and text change, or as the page is first shown: the
-  // graph and the table share what they leave.
-  new ResizeObserver(() => { if (open && laid) sizeCanvas(); }).observe(panel.querySelector('.record-middle'));
+  // The bars wrap to more or fewer lines as the panel's size and text change, or as the page is first shown, and the
+  // table widens with a column: the graph and the table share what is left.
+  const resized = new ResizeObserver(() => { if (open && laid) sizeCanvas(); });
+  resized.observe(panel.querySelector('.record-middle'));
+  resized.observe(tableBox);
   Page.post(EVENT_TEXTS, 0, 0);
   doc.body.append(toggle, panel, sheet);
   if (location.hash === '#record') setOpen(true);

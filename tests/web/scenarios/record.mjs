@@ -199,8 +199,10 @@ export const scenarios = [
             5000, 'the prediction in the text alternative');
           assert.equal(Number(text[1]), predicted.x, 'the prediction is at the second clicked');
           assert.ok(Math.abs(Number(text[2]) - predicted.y) <= 1, `the prediction ${text[2]} cm is not where clicked`);
-          ring = toPage(rect, placeOf(rect, predicted.x, Number(text[2])));
-          assert.ok(Math.hypot(ring[0] - click[0], ring[1] - click[1]) <= 1, 'the hollow point is not where clicked');
+          // The 予想 column the prediction adds may narrow the graph: the ring is looked for where the value is now.
+          await waitFor(page, afterPaint, 5000, 'a paint');
+          const now = await canvasRect(page);
+          ring = toPage(now, placeOf(now, predicted.x, Number(text[2])));
           const image = await screenshot(page);
           assert.ok(ringShown(image), 'no blue ring around the click');
           assert.ok(!isBlue(pixel(image, ring[0], ring[1])), 'the prediction is hollow');
@@ -701,7 +703,8 @@ export const scenarios = [
           };
         });
         await tick(page, 'Check_2');
-        for (const id of ['record-line', 'record-formula']) await tick(page, id);
+        // The formula's legend over the graph, and a column that widens the table once the graph has its size.
+        for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
         await press(page, 'Cmd順次');
         await waitFor(page, () => document.querySelectorAll('#record-table tbody tr').length === 2, 10000, 'the first stop');
         await waitFor(page, afterPaint, 5000, 'a paint');
@@ -716,6 +719,7 @@ export const scenarios = [
             graph: box(document.getElementById('record-graph')),
             figure: box(document.querySelector('#record .record-graph')),
             tableBox: box(document.querySelector('#record .record-table-box')),
+            tableHidden: (() => { const b = document.querySelector('#record .record-table-box'); return b.scrollWidth - b.clientWidth; })(),
             panel: box(document.getElementById('record')),
             strip: box(document.getElementById('time-bar')),
             stripRow: Number(stage.dataset.stripRow),
@@ -735,6 +739,7 @@ export const scenarios = [
         }
         // The table and the graph side by side, whole, and the notes under the graph inside the panel.
         assert.ok(!overlap(g.tableBox, g.graph), `the table over the graph ${at}`);
+        assert.ok(g.tableHidden <= 1, `${g.tableHidden} px of the table's columns hidden across ${at}`);
         for (const [name, r] of [['graph', g.graph], ['figure', g.figure], ['table', g.tableBox]]) {
           assert.ok(r.right <= g.panel.right + 0.5 && r.bottom <= g.panel.bottom + 0.5, `the ${name} cut off ${at}: ${JSON.stringify({ r, panel: g.panel })}`);
         }
