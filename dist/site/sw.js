@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = '936cf9bc87330ead';
+const VERSION = '117a4307d6648c73';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 245014, "sha256": "35a3e7c7bee6dfd41340681ce6ec99713dee2c94b43090deb1e42b632a4ba43a"},
+  "index.html": {"size": 247069, "sha256": "f7c9749bf4bb0fc8ecea354fadabd7f8536ca320221cd122cea8084e1112e10d"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "7c805da1004bf6143d6afec3007ee238410ab9e8c91a570ad874c0aaeaadecd6"}
+  "version.txt": {"size": 17, "sha256": "f039cd74d007f0b00e896dcd2eca1a911bb8bee81804de148ec64c6a4e81ac91"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.
