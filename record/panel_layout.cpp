@@ -53,6 +53,17 @@ double UnderGraph(double width, double c) {
          Wrapped(kLengthsEms, c, width, kNoteRow * c);
 }
 
+// The largest value in 0 to most for which holds(value) is true, where what holds for a value holds for any smaller.
+template <typename Pred>
+double Largest(double most, Pred holds) {
+  double lo = 0, hi = most;
+  for (int i = 0; i < 40; ++i) {
+    const double mid = (lo + hi) / 2;
+    (holds(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 struct Shares {
   double windowWidth, windowHeight, share;
 };
@@ -129,22 +140,17 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth, i
     // Too small a screen for the rule even with the smallest window: the text as large as the whole room allows.
     PanelLayout whole = at(0);
     if (!Arrange(whole, columns)) {
-      double holds = 0, fails = whole.textPx;
-      for (int i = 0; i < 40; ++i) {
-        whole.textPx = (holds + fails) / 2;
-        (Arrange(whole, columns) ? holds : fails) = whole.textPx;
-      }
-      cap = holds;
+      cap = Largest(whole.textPx, [&](double t) {
+        whole.textPx = t;
+        return Arrange(whole, columns);
+      });
     }
     if (cap >= kSmallestText) {
       // The largest window that leaves the panel its room: the panel's need grows with the window's scale.
-      double holds = 0, fails = most;
-      for (int i = 0; i < 40; ++i) {
-        const double s = (holds + fails) / 2;
+      out = at(Largest(most, [&](double s) {
         PanelLayout l = at(s);
-        (Arrange(l, columns) ? holds : fails) = s;
-      }
-      out = at(holds);
+        return Arrange(l, columns);
+      }));
       Arrange(out, columns);
     } else {
       // Not even that: the panel keeps its share and scrolls, the graph as wide as the panel under the table.
@@ -165,12 +171,11 @@ PanelSizes SizesBeside(double stageScale, double roomWidth, double roomHeight, d
   l.textPx = PanelTextPx(stageScale, screenWidth, screenHeight, large);
   l.controlPx = PanelControlPx(screenWidth, screenHeight);
   if (!Arrange(l, columns)) {
-    double holds = 0, fails = l.textPx;
-    for (int i = 0; i < 40; ++i) {
-      l.textPx = (holds + fails) / 2;
-      (Arrange(l, columns) ? holds : fails) = l.textPx;
-    }
-    l.textPx = std::max(holds, kSmallestText);
+    l.textPx = std::max(kSmallestText, Largest(l.textPx, [&](double t) {
+                          PanelLayout m = l;
+                          m.textPx = t;
+                          return Arrange(m, columns);
+                        }));
     Arrange(l, columns);
   }
   return {l.textPx, l.controlPx, l.graphBeside, GraphPxFor(l.textPx)};
