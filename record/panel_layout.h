@@ -15,6 +15,7 @@ inline constexpr double kLargeShare = 0.55;       // with 大きく
 inline constexpr double kLargeText = 1.25;        // 大きく enlarges the text by this much too
 inline constexpr double kRowLeading = 1.3;        // a table row's height, in text sizes
 inline constexpr double kControlPx = 14;          // the teacher's switches and buttons: read from near the screen
+inline constexpr double kTargetPx = 24;           // the least side of each switch, button and field (WCAG 2.2)
 inline constexpr int kHeaderLines = 2;            // a header wraps to two lines at most
 // The graph's labels in its own units (record/graph.h) where the layout gives it its room: small enough that
 // every tick's label stands clear of its neighbours with a legend of two lines (a pair, or one series with its

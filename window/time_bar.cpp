@@ -13,12 +13,12 @@ struct Texts {
   std::string_view keys;  // as the tip shows them
 };
 
-Texts TextsOf(Item item, bool paused, bool panelOpen) {
+Texts TextsOf(Item item, bool paused, const Companions& companions) {
   switch (item) {
     case Item::Panel:
-      return {"表とグラフ", panelOpen ? "表とグラフを閉じる" : "表とグラフを開く", "F2"};
+      return {"表とグラフ", companions.panelOpen ? "表とグラフを閉じる" : "表とグラフを開く", "F2"};
     case Item::FullScreen:
-      return {"全画面", "全画面表示", "F11"};
+      return {"全画面", companions.fullScreen ? "全画面表示を終わる" : "全画面表示", "F11"};
     case Item::PauseResume:
       return paused ? Texts{"再開", "再開（続きから上る）", "P"} : Texts{"一時停止", "一時停止", "P"};
     case Item::StepBack:
@@ -50,7 +50,7 @@ ride::Command CommandOf(Item item) {
 
 Control ControlOf(Item item, const ride::RideStatus& status, const Companions& companions) {
   const ride::RideState state = status.State();
-  const Texts texts = TextsOf(item, state == ride::RideState::Paused, companions.panelOpen);
+  const Texts texts = TextsOf(item, state == ride::RideState::Paused, companions);
   Control c{item, std::string(texts.caption), std::string(texts.name), std::string(texts.caption)};
   if (!texts.keys.empty()) c.tip += "（" + std::string(texts.keys) + "）";
   const bool inRide = state != ride::RideState::AtRest;
@@ -60,6 +60,7 @@ Control ControlOf(Item item, const ride::RideStatus& status, const Companions& c
       c.checked = companions.panelOpen;
       break;
     case Item::FullScreen:
+      c.checked = companions.fullScreen;
       break;
     case Item::RealTime:
       c.checked = status.RealTime();

@@ -27,13 +27,15 @@ struct Control {
   std::string name;  // for assistive technology
   std::string tip;   // the caption with its keys
   bool enabled = true;
-  bool checked = false;     // 実時間, and 表とグラフ while the panel is open
+  bool checked = false;     // 実時間, 表とグラフ while the panel is open, 全画面 while the lesson fills the screen
   std::int32_t second = 0;  // GoTo: the whole second on screen, 0 to 25
 };
 
-// What the front end knows and the lesson does not: whether the panel is open.
+// What the front end knows and the lesson does not: whether the panel is open, whether the lesson fills the
+// screen (presentation mode on the desktop, the browser's full screen).
 struct Companions {
   bool panelOpen = false;
+  bool fullScreen = false;
 };
 
 [[nodiscard]] Control ControlOf(Item item, const ride::RideStatus& status, const Companions& companions);

@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = '117a4307d6648c73';
+const VERSION = '968906f8f33500df';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 247069, "sha256": "f7c9749bf4bb0fc8ecea354fadabd7f8536ca320221cd122cea8084e1112e10d"},
+  "index.html": {"size": 248041, "sha256": "fb37e073913b5b3bc6cd2510c8532451e810e3456f0d88c7b4f2e5ab2fe61200"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "f039cd74d007f0b00e896dcd2eca1a911bb8bee81804de148ec64c6a4e81ac91"}
+  "version.txt": {"size": 17, "sha256": "c091bdc515fa9c31e6672a90ef7f18d91c203888d66494dced2263cd819431d9"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.

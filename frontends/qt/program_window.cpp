@@ -18,14 +18,14 @@
 #include "frontends/qt/time_bar_widget.h"
 #include "record/panel_layout.h"
 #include "window/form1.h"
+#include "window/lesson_texts.h"
 #include "window/time_bar.h"
 
 namespace binding {
 
 namespace {
 
-const QString kHowToPresent =
-    QStringLiteral("F11 で全画面表示（プレゼンテーションモード）になり、F11 か Esc で元の大きさに戻ります。");
+const QString kHowToPresent = QString::fromStdString(lesson::TextOf(lesson::LessonText::HowToPresent));
 
 QScreen* ScreenOf(const QWidget& widget) {
   QScreen* screen = widget.screen();
@@ -105,7 +105,7 @@ void ProgramWindow::UseBar(timebar::Item item, int second) {
   }
 }
 
-void ProgramWindow::SyncBar() { bar_->Sync({PanelOpen()}); }
+void ProgramWindow::SyncBar() { bar_->Sync({PanelOpen(), presenting_}); }
 
 QPushButton& ProgramWindow::LetterboxControl() {
   return static_cast<QPushButton&>(bar_->Button(timebar::Item::Panel));

@@ -33,6 +33,7 @@
 #include "frontends/qt/look.h"
 #include "frontends/qt/record_table_model.h"
 #include "record/graph.h"
+#include "record/panel_layout.h"
 #include "record/worksheet.h"
 
 namespace binding {
@@ -44,6 +45,26 @@ QFont PanelFont(float points) { return LayoutFont({points, false}); }
 QString Text(record::PanelText id) { return QString::fromUtf8(record::TextOf(id)); }
 
 constexpr int kSecondsInView = 4;  // of a horizontal table beside the graph, at least
+
+// A switch whose whole box takes a click, not only its mark and caption: the box is the target the panel sizes.
+class Switch : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  [[nodiscard]] bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// Every switch, button and field of the panel at least the core's least target on each side, whatever its text size;
+// the table's own parts (its corner button) keep the sizes of its headers.
+void HoldTargets(QWidget& panel, const QWidget& table) {
+  const int least = static_cast<int>(std::lround(record::kTargetPx));
+  for (QWidget* control : panel.findChildren<QWidget*>()) {
+    if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLineEdit*>(control)) continue;
+    if (table.isAncestorOf(control)) continue;
+    control->setMinimumSize(std::max(control->minimumWidth(), least), std::max(control->minimumHeight(), least));
+  }
+}
 
 }  // namespace
 
@@ -94,7 +115,7 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
 
   auto* switches = new QHBoxLayout;
   for (const record::SwitchView& view : panel_.Switches()) {
-    auto* box = new QCheckBox(QString::fromStdString(view.caption));
+    auto* box = new Switch(QString::fromStdString(view.caption));
     box->setChecked(view.on);
     switches_.push_back(box);
     switches->addWidget(box);
@@ -153,6 +174,7 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   whole->addLayout(switches);
   whole->addLayout(middle_, 1);
   whole->addLayout(buttons);
+  HoldTargets(*this, *table_);
   Refresh();
 }
 

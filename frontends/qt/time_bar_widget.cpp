@@ -49,7 +49,7 @@ TimeBarWidget::TimeBarWidget(const ride::RideStatus& status, std::function<void(
       };
       connect(slider_, &QSlider::sliderReleased, this, chosen);
       connect(slider_, &QSlider::valueChanged, this, [this, chosen](int value) {
-        if (!syncing_) secondLabel_->setText(QStringLiteral("%1 秒").arg(value));
+        if (!syncing_) ShowSecond(value);
         chosen();
       });
       continue;
@@ -77,7 +77,8 @@ void TimeBarWidget::Sync(const timebar::Companions& companions) {
     const timebar::Control c = timebar::ControlOf(item, status_, companions_);
     if (item == timebar::Item::GoTo) {
       if (!slider_->isSliderDown()) slider_->setValue(c.second);
-      secondLabel_->setText(QStringLiteral("%1 秒").arg(slider_->value()));
+      unit_ = Text(c.caption);
+      ShowSecond(slider_->value());
       slider_->setEnabled(c.enabled);
       slider_->setAccessibleName(Text(c.name));
       slider_->setToolTip(Text(c.tip));
@@ -92,6 +93,9 @@ void TimeBarWidget::Sync(const timebar::Companions& companions) {
   }
   syncing_ = false;
 }
+
+// The second the slider stands at, with the core's unit.
+void TimeBarWidget::ShowSecond(int second) { secondLabel_->setText(QStringLiteral("%1 %2").arg(second).arg(unit_)); }
 
 void TimeBarWidget::SetVertical(bool vertical) {
   layout_->setDirection(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);

@@ -34,6 +34,8 @@ class TimeBarWidget : public QWidget {
   [[nodiscard]] QLabel& SecondLabel() const { return *secondLabel_; }
 
  private:
+  void ShowSecond(int second);
+
   const ride::RideStatus& status_;
   std::function<void(timebar::Item, int)> activated_;
   std::array<QAbstractButton*, timebar::kItems.size()> buttons_{};
@@ -41,6 +43,7 @@ class TimeBarWidget : public QWidget {
   QLabel* secondLabel_ = nullptr;
   QBoxLayout* layout_ = nullptr;
   timebar::Companions companions_;
+  QString unit_;  // the GoTo control's caption: the unit written after its second
   bool syncing_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -198,6 +199,36 @@ TEST_F(RecordPanelTest, BesideTheLessonItReadsAsLargeAsTheTimeDisplay) {
   EXPECT_GE(labels, time - 0.5) << "the graph's labels smaller than the time display";
   EXPECT_FALSE(Panel().frameGeometry().intersects(Shown().frameGeometry())) << "the panel over the lesson";
   std::printf("beside the lesson: time display %.1f px, table %.1f px, graph labels %.1f px\n", time, table, labels);
+}
+
+// At the smallest text the panel's controls take (a small screen), every switch, button and field is a target of
+// 24 pixels at least on each side, and a switch takes a click anywhere in its box: above and below its caption too.
+TEST_F(RecordPanelTest, EveryControlIsATargetOf24PixelsAtTheSmallestText) {
+  OpenPanel();
+  Panel().SetTextSizes(18, record::PanelControlPx(320, 240), record::GraphPxFor(18));
+  QApplication::processEvents();
+  QStringList small;
+  int controls = 0;
+  for (QWidget* control : Panel().findChildren<QWidget*>()) {
+    if (!control->isVisible() || Panel().TableView().isAncestorOf(control)) continue;
+    if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLineEdit*>(control)) continue;
+    ++controls;
+    if (control->width() < 24 || control->height() < 24) {
+      small << QStringLiteral("%1 %2 x %3").arg(control->property("text").toString()).arg(control->width()).arg(control->height());
+    }
+  }
+  EXPECT_GE(controls, 10) << "the switches, the buttons and the two fields";
+  EXPECT_TRUE(small.isEmpty()) << small.join(QStringLiteral(", ")).toStdString();
+  for (QCheckBox* box : Panel().findChildren<QCheckBox*>()) {
+    const bool before = box->isChecked();
+    const QPoint middle = box->rect().center();
+    for (const int dy : {-11, 11}) {
+      const bool was = box->isChecked();
+      QTest::mouseClick(box, Qt::LeftButton, {}, middle + QPoint(0, dy));
+      EXPECT_NE(box->isChecked(), was) << box->text().toStdString() << ": a click " << dy << " px from its middle";
+    }
+    EXPECT_EQ(box->isChecked(), before);
+  }
 }
 
 // A held F2 sends its press again and again: the panel opens once and stays open.

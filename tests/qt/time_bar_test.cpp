@@ -261,4 +261,20 @@ TEST_F(TimeBarTest, BesideTheLessonWithNamesAndTargets) {
   EXPECT_FALSE(Button(Item::Panel).isChecked());
 }
 
+// The full-screen control says what a press of it would do: its name changes with presentation mode, whichever way
+// the mode was entered or left (the fixture's open panel may already share the screen as presentation mode does).
+TEST_F(TimeBarTest, TheFullScreenNameFollowsPresentationMode) {
+  const auto nameFor = [](bool presenting) {
+    return presenting ? QStringLiteral("全画面表示を終わる") : QStringLiteral("全画面表示");
+  };
+  const bool first = program.Presenting();
+  EXPECT_EQ(Button(Item::FullScreen).accessibleName(), nameFor(first));
+  Click(Item::FullScreen);
+  ASSERT_EQ(program.Presenting(), !first);
+  EXPECT_EQ(Button(Item::FullScreen).accessibleName(), nameFor(!first));
+  program.TogglePresentation();  // as F11 does
+  ASSERT_EQ(program.Presenting(), first);
+  EXPECT_EQ(Button(Item::FullScreen).accessibleName(), nameFor(first));
+}
+
 }  // namespace

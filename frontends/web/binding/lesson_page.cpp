@@ -10,6 +10,7 @@
 #include "toolkit/pixels.h"
 #include "window/form1.h"
 #include "window/layout.h"
+#include "window/lesson_texts.h"
 #include "window/stacking.h"
 
 namespace binding {
@@ -51,6 +52,8 @@ LessonPage::LessonPage(Form1& form) : form_(form), parking_(form.Cmd次) {
     unshownChanges_ = true;
   });
   page_set_title(form.Caption.get().c_str());
+  page_closing_texts(lesson::TextOf(lesson::LessonText::Ended).c_str(), lesson::TextOf(lesson::LessonText::Stopped).c_str(),
+                     lesson::TextOf(lesson::LessonText::StartAgain).c_str());
   AddScene();
 
   // The windowed controls join the page in tab order, so that both the tab order and the overlap of

@@ -32,6 +32,9 @@ mergeInto(LibraryManager.library, {
   page_focus_button: function(index) { Page.focusButton(index); },
   page_focus_stage: function() { Page.focusStage(); },
   page_show: function() { Page.show(); },
+  page_closing_texts: function(ended, stopped, startAgain) {
+    Page.closingTexts(UTF8ToString(ended), UTF8ToString(stopped), UTF8ToString(startAgain));
+  },
   page_record_show: function(message) { RecordPanel.show(UTF8ToString(message)); },
   // The strip's script joins the page with the lesson; the stage at rest is written without it.
   page_bar_name: function(name) { if (typeof TimeBar === 'object') TimeBar.name(UTF8ToString(name)); },

@@ -24,6 +24,8 @@ void page_add_text(int index, const char* id, int width, int maxLength, double p
 void page_set_text(int index, int left, int top, int height, const char* text);
 void page_text_value(int index, char* buffer, std::size_t size);
 void page_set_title(const char* title);
+// The texts of the page's last screen: after 終了, after a fault of the lesson's code, and its start-again control.
+void page_closing_texts(const char* ended, const char* stopped, const char* startAgain);
 void page_describe(const char* description);
 void page_announce(const char* words);
 int page_focused_button();  // index, -1 when the focus rests on the stage, -2 on another control

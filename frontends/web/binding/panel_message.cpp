@@ -97,7 +97,7 @@ std::string LayoutMessage(const record::PanelLayout& layout) {
   json.Key("below").Bool(layout.below).Key("graphBeside").Bool(layout.graphBeside).Key("graphPx").Number(layout.graphPx);
   json.Key("scrolls").Bool(layout.scrolls);
   json.Key("textPx").Number(layout.textPx).Key("controlPx").Number(layout.controlPx);
-  json.Key("rowLeading").Number(record::kRowLeading).EndObject();
+  json.Key("rowLeading").Number(record::kRowLeading).Key("targetPx").Number(record::kTargetPx).EndObject();
   return json.Text();
 }
 

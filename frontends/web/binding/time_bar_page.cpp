@@ -3,7 +3,6 @@
 
 #include "frontends/web/binding/page_calls.h"
 #include "window/form1.h"
-#include "window/time_bar.h"
 
 namespace binding {
 
@@ -18,16 +17,20 @@ TimeBarPage::TimeBarPage(Form1& form) : form_(form) {
 
 TimeBarPage::~TimeBarPage() { form_.Status.SetChangeHandler({}); }
 
-// The panel's own state (open or not) is the page's: the strip shows it there.
 void TimeBarPage::Show() {
   for (timebar::Item item : timebar::kItems) {
-    const timebar::Control c = timebar::ControlOf(item, form_.Status, {});
+    const timebar::Control c = timebar::ControlOf(item, form_.Status, companions_);
     page_bar_set(static_cast<int>(item), c.caption.c_str(), c.name.c_str(), c.tip.c_str(), c.enabled ? 1 : 0,
                  c.checked ? 1 : 0, c.second);
   }
 }
 
 bool TimeBarPage::Dispatch(std::int32_t kind, std::int32_t index, std::int32_t value) {
+  if (kind == kFullScreen) {
+    companions_.fullScreen = value != 0;
+    Show();
+    return true;
+  }
   if (kind != kUse) return false;
   if (index < 0 || index >= static_cast<std::int32_t>(timebar::kItems.size())) return true;
   const auto item = static_cast<timebar::Item>(index);

@@ -4,14 +4,17 @@
 
 #include <cstdint>
 
+#include "window/time_bar.h"
+
 class Form1;
 
 namespace binding {
 
 class TimeBarPage {
  public:
-  // The strip's events in the lesson's queue, after the panel's kinds: index the bar's item, value a second.
-  enum EventKind : std::int32_t { kUse = 20 };
+  // The strip's events in the lesson's queue, after the panel's kinds. kUse: index the bar's item, value a second;
+  // kFullScreen: value 1 when the page has entered full screen, 0 when it has left it.
+  enum EventKind : std::int32_t { kUse = 20, kFullScreen = 21 };
 
   explicit TimeBarPage(Form1& form);
   ~TimeBarPage();
@@ -25,6 +28,7 @@ class TimeBarPage {
   void Show();
 
   Form1& form_;
+  timebar::Companions companions_;  // the panel's own state stays the page's: the strip shows it there
 };
 
 }  // namespace binding

@@ -127,7 +127,7 @@ const Page = (() => {
       const restart = document.createElement('button');
       restart.type = 'button';
       restart.id = 'restart';
-      restart.textContent = 'もう一度はじめる';
+      restart.textContent = closing.startAgain;
       restart.setAttribute('aria-describedby', message.id);
       restart.addEventListener('click', () => location.reload());
       closed.append(restart);
@@ -140,11 +140,11 @@ const Page = (() => {
     focus.focus();
   }
 
-  const FAILURES = {
-    unsupported: 'このブラウザーでは教材を動かせません（WebAssembly が使えない設定になっています）。' +
-      'ほかのブラウザーで開いてください。',
-    stopped: '教材が止まってしまいました。「もう一度はじめる」を押すと、はじめからやり直せます。',
-  };
+  // The lesson's core hands its texts of this screen over as it starts; a browser without WebAssembly runs none of
+  // its code, so that message alone is the page's.
+  const closing = {ended: '', stopped: '', startAgain: ''};
+  const UNSUPPORTED = 'このブラウザーでは教材を動かせません（WebAssembly が使えない設定になっています）。' +
+    'ほかのブラウザーで開いてください。';
 
   // The lesson cannot go on (the browser lacks WebAssembly, or its code failed): say so instead of a stage
   // that no longer answers.
@@ -158,7 +158,7 @@ const Page = (() => {
     }
     stop();
     root.dataset.lesson = 'failed';
-    showClosed(FAILURES[kind], kind === 'stopped');
+    showClosed(kind === 'stopped' ? closing.stopped : UNSUPPORTED, kind === 'stopped');
   }
 
   // A fault of the lesson's code surfaces as a WebAssembly.RuntimeError thrown to the page from a resumed wait.
@@ -294,6 +294,9 @@ const Page = (() => {
       return texts[index].value;
     },
 
+    closingTexts(ended, stopped, startAgain) {
+      Object.assign(closing, {ended, stopped, startAgain});
+    },
     setTitle(title) {
       document.title = title;
       if (heading.textContent !== title) heading.textContent = title;
@@ -357,7 +360,7 @@ const Page = (() => {
     end() {
       stop();
       window.close();  // allowed only where the browser lets a page close itself
-      showClosed('学習を終わりました。このページは閉じてかまいません。', true);
+      showClosed(closing.ended, true);
       return never();
     },
   };

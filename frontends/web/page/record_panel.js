@@ -13,7 +13,8 @@ const RecordPanel = (() => {
   const kPanelWidth = 480, kPanelHeight = 380;  // the core's panel units (record/graph.h)
   const kGap = 8;  // CSS px between the panel's parts
   const kTableRows = 5;  // rows of the table that stay in view over a graph below it, the header's counted
-  const FONT = '"Noto Sans CJK JP", "Noto Sans JP", "Yu Gothic UI", "Meiryo", "Hiragino Sans", "IPAPGothic", sans-serif';
+  // The companions' face, as the page's style sheet names it (page.css).
+  const FONT = getComputedStyle(root).getPropertyValue('--companion-font').trim() || 'sans-serif';
 
   const make = (tag, props = {}, ...children) => {
     const el = doc.createElement(tag);
@@ -130,6 +131,7 @@ const RecordPanel = (() => {
       panel.style.setProperty('--record-text', `${laid.textPx}px`);
       panel.style.setProperty('--record-row', `${Math.round(laid.textPx * laid.rowLeading)}px`);
       panel.style.setProperty('--record-control', `${laid.controlPx}px`);
+      panel.style.setProperty('--record-target', `${laid.targetPx}px`);
       sizeCanvas();
     }
   }

@@ -38,7 +38,7 @@ const TimeBar = (() => {
   const secondBox = doc.createElement('label');
   secondBox.className = 'time-bar-second';
   secondBox.append(slider, shown);
-  let unit = '秒';
+  let unit = '';  // the core's, with its first message
   slider.addEventListener('input', () => { shown.textContent = `${slider.value} ${unit}`; });
   slider.addEventListener('change', () => Page.post(EVENT_USE, GOTO, Number(slider.value)));
 
@@ -87,11 +87,12 @@ const TimeBar = (() => {
   return {
     name(text) { strip.setAttribute('aria-label', text); },
     key(key, item, typing) { keys.push({key, item, typing}); },
-    // One control as the core has it. The panel's toggle keeps its pressed state, the full-screen control its
-    // icon and names: the page knows those.
+    // One control as the core has it. The panel's toggle keeps its pressed state, which the page knows; the
+    // full-screen control draws its icon and name as the core gives them for the state the page told it.
     set(item, caption, name, tip, enabled, checked, second) {
       const el = controls[item];
-      if (!el || item === FULLSCREEN) return;
+      if (!el) return;
+      if (item === FULLSCREEN) return FullScreen.draw(checked, name);
       if (item === GOTO) {
         unit = caption;
         if (doc.activeElement !== slider) slider.value = String(second);

@@ -64,6 +64,7 @@ void page_text_value(int index, char* buffer, std::size_t size) {
   buffer[size - 1] = '\0';
 }
 void page_set_title(const char* title) { Markup().SetTitle(title); }
+void page_closing_texts(const char*, const char*, const char*) {}  // the page's scripts keep them, not its markup
 void page_describe(const char* description) { Markup().Describe(description); }
 void page_announce(const char* words) { Markup().Announce(words); }
 int page_focused_button() { return Markup().FocusedButton(); }

@@ -174,8 +174,8 @@ export const scenarios = [
       await openPanelByClick(page);
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Cmdスタート', 'the control took the focus');
       await tick(page, 'Check_2');
-      // Three squares above the real point: its ring, as large as the labels make it, clear of that point.
-      const predicted = { x: 6, y: 180 };
+      // Far enough above the real point (120 cm) that the two stay apart on the small graph of this viewport.
+      const predicted = { x: 6, y: 200 };
       let ring;
       // Blue on at least three of the four rays out of the ring's centre, within 30 px of it: round it, not on it.
       const ringShown = (image) => [0, 90, 180, 270].filter((a) => {
@@ -225,7 +225,8 @@ export const scenarios = [
       const text = await page.evaluate(() => document.getElementById('record-graph-text').textContent);
       assert.match(text, /\(6, 120\)/);
       assert.match(text, /\(25, 500\)/);
-      assert.match(text, /予想 ① \(6, 1[78]\d\)/, 'the prediction stays after its stop');
+      const kept = text.match(/予想 ① \(6, (\d+)\)/);
+      assert.ok(kept && Math.abs(Number(kept[1]) - predicted.y) <= 1, 'the prediction stays after its stop');
       assert.equal((await readTable(page)).header[2], 'y の予想', 'a 予想 column beside the values');
       // For the guide, as the desktop's picture: the teacher's three switches on.
       for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
@@ -812,14 +813,48 @@ export const scenarios = [
     },
   },
   {
+    name: 'the panel open at 終了: the closing screen alone, where F2, pressed or held, opens nothing and throws nothing',
+    async run({ page, file, engine }) {
+      await openWide(page, file);
+      await page.evaluate(() => {
+        window.pageErrors = [];
+        addEventListener('error', (e) => window.pageErrors.push(String(e.message)));
+        addEventListener('unhandledrejection', (e) => window.pageErrors.push(String(e.reason)));
+      });
+      await page.key('F2');
+      await waitFor(page, panelShown, 5000, 'the panel opened by F2');
+      await press(page, 'Cmd終了');
+      await waitFor(page, () => document.documentElement.dataset.lesson === 'ended', 5000, 'data-lesson "ended"');
+      await page.key('F2');
+      if (engine !== 'webkit') await page.holdKey('F2', 4);  // WebKit's bridge cannot hold a key down
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      const seen = await page.evaluate(() => {
+        const closed = document.getElementById('closed');
+        const box = closed && closed.getBoundingClientRect();
+        const shown = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return r.width > 0 && r.height > 0; };
+        return { closed: Boolean(box) && box.width === innerWidth && box.height === innerHeight,
+          panel: shown('record'), toggle: shown('record-toggle'), focus: document.activeElement && document.activeElement.id,
+          errors: window.pageErrors };
+      });
+      assert.deepEqual(seen, { closed: true, panel: false, toggle: false, focus: 'restart', errors: [] });
+    },
+  },
+  {
     name: 'a held F2 opens the panel once',
     // Only these drivers hold a key down; WebKit's bridge presses and releases at once.
     engines: ['chromium', 'firefox'],
     async run({ page, file }) {
       await openWide(page, file);
+      // Every opening and closing counted: an odd number of them would leave the panel open as one does.
+      await page.evaluate(() => {
+        window.panelToggles = 0;
+        new MutationObserver((changes) => { window.panelToggles += changes.length; })
+          .observe(document.getElementById('record'), { attributes: true, attributeFilter: ['hidden'] });
+      });
       await page.holdKey('F2', 8);
       await waitFor(page, afterPaint, 5000, 'a paint');
-      assert.ok(await page.evaluate(panelShown), 'a held F2 toggled the panel again and again');
+      assert.ok(await page.evaluate(panelShown), 'a held F2 left the panel closed');
+      assert.equal(await page.evaluate(() => window.panelToggles), 1, 'a held F2 toggled the panel again and again');
     },
   },
   {

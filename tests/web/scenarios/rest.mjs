@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { readState, press, waitFor, stageShot, accessibleName, TITLE } from '../lesson.mjs';
+import { readState, press, waitFor, stageShot, accessibleName, afterPaint, TITLE } from '../lesson.mjs';
 import { readPng, readJpeg, crop, difference, countColour, COLOURS } from '../driver/picture.mjs';
 import { BOX, REST_BARS, BACKGROUND_FEATURES } from '../geometry.mjs';
 
@@ -37,23 +37,44 @@ function linePixels(image) {
 const familyNames = (list) => [...list.matchAll(/\s*(?:"([^"]*)"|'([^']*)'|([^,]+?))\s*(?:,|$)/g)]
   .map((m) => m[1] ?? m[2] ?? m[3]).filter((name) => name !== undefined && name !== '');
 
-// Elements whose fonts the style sheet names, each with the rule that names them.
-const FONT_RULES = [
-  { id: 'lesson', rule: /^#lesson \{[^}]*?font-family:([^;]+);/m },
-  { id: 'damaged', rule: /^#damaged,[^{]*\{[^}]*?font-family:([^;]+);/m },  // the rule of all the page's messages
+// The page's two font lists, as its style sheet declares them once each, and elements that take each.
+const FONT_LISTS = [
+  { property: '--lesson-font', ids: ['lesson', 'damaged'], face: 'ＭＳ Ｐゴシック' },  // the window's, and its messages'
+  { property: '--companion-font', ids: ['record', 'time-bar'], face: 'Noto Sans CJK JP' },
 ];
+const PAGE_STYLES = ['page.css', 'fullscreen.css', 'touch_targets.css', 'record_panel.css', 'time_bar.css'];
 
 export const scenarios = [
   {
     name: 'the fonts reach the browser as the style sheet names them, spaces inside names kept',
     async run({ page, open, repo }) {
       await open();
-      const css = readFileSync(join(repo, 'frontends', 'web', 'page', 'page.css'), 'utf8');
-      for (const { id, rule } of FONT_RULES) {
-        const declared = familyNames(rule.exec(css)[1]);
-        assert.ok(declared.includes('ＭＳ Ｐゴシック'), `#${id}: the sheet names the desktop's face: ${declared}`);
-        const computed = await page.evaluate((id) => getComputedStyle(document.getElementById(id)).fontFamily, id);
-        assert.deepEqual(familyNames(computed), declared, `#${id}: the computed font-family ${computed}`);
+      const sheets = PAGE_STYLES.map((name) => readFileSync(join(repo, 'frontends', 'web', 'page', name), 'utf8'));
+      // Every element's face is one of the two lists: none written out again elsewhere.
+      for (const [i, css] of sheets.entries()) {
+        for (const [, value] of css.matchAll(/font-family:\s*([^;]+);/g)) {
+          assert.match(value.trim(), /^(var\(--(lesson|companion)-font\)|inherit)$/, `${PAGE_STYLES[i]}: font-family ${value}`);
+        }
+      }
+      await page.key('F2');  // the panel open: its face, and the graph's canvas drawn in it
+      await waitFor(page, () => !document.getElementById('record').hidden &&
+        Boolean(document.getElementById('record-graph').dataset.plot), 5000, 'the panel and its graph');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      for (const { property, ids, face } of FONT_LISTS) {
+        const found = new RegExp(`^\\s*${property}:([^;]+);`, 'm').exec(sheets[0]);
+        assert.ok(found, `page.css declares ${property}`);
+        const declared = familyNames(found[1]);
+        assert.ok(declared.includes(face), `${property} names ${face}: ${declared}`);
+        for (const id of ids) {
+          const computed = await page.evaluate((id) => getComputedStyle(document.getElementById(id)).fontFamily, id);
+          assert.deepEqual(familyNames(computed), declared, `#${id}: the computed font-family ${computed}`);
+        }
+        if (property !== '--companion-font') continue;
+        // The graph's labels on the canvas in the same face, at the size the core gives them.
+        const font = await page.evaluate(() => document.getElementById('record-graph').getContext('2d').font);
+        const size = /^\s*([\d.]+)px\s+(.*)$/.exec(font);
+        assert.ok(size && Number(size[1]) > 0, `the graph's canvas font ${font}`);
+        assert.deepEqual(familyNames(size[2]), declared, `the graph's canvas font ${font}`);
       }
     },
   },

@@ -3,7 +3,7 @@
 // the numbers' box ticks it, and the reach draws nothing. At smaller scales every target keeps 24 CSS px (WCAG
 // 2.2's least) where the window leaves room for it, and as much as it leaves where it does not.
 import assert from 'node:assert/strict';
-import { CHECKS, stageShot, waitFor } from '../lesson.mjs';
+import { CHECKS, afterPaint, stageShot, waitFor } from '../lesson.mjs';
 import { STRIP } from '../geometry.mjs';
 
 const NUMBERS = ['Text1_0', 'Text1_1'];
@@ -81,6 +81,51 @@ const scaleOf = (page) => page.evaluate(() => document.getElementById('lesson').
 
 const checked = (page, id) => page.evaluate((id) => document.getElementById(id).checked, id);
 
+// The 表とグラフ panel at the sizes it takes on pupils' and teachers' screens, its controls' text shrinking with the
+// smaller ones, and upright below the window. In the small laptop's window the graph leaves the table's box no
+// height yet: its hidden values are not in view there to be measured.
+const PANEL_SIZES = [
+  { device: 'a small laptop window', viewport: { width: 640, height: 383 }, values: false },
+  { device: 'a Chromebook', viewport: { width: 1366, height: 768 } },
+  { device: 'a projector', viewport: { width: 1024, height: 768 } },
+  { device: 'a tablet held upright', viewport: { width: 768, height: 1024 } },
+  { device: 'a phone held upright', viewport: { width: 360, height: 640 } },
+];
+
+// Every control of the open panel that the layout leaves in view (a switch by its label, a field, a button, a
+// hidden value of the マスク mode), with the runs of viewport pixels through its middle across and down at which
+// the engine's hit test lands on it; those its table's box has scrolled away are left out.
+const panelTargets = (page) => page.evaluate(() => {
+  const panel = document.getElementById('record');
+  const box = panel.querySelector('.record-table-box').getBoundingClientRect();
+  const controls = [...panel.querySelectorAll('.record-switch input, #record-predict-form input, button')];
+  const found = [];
+  for (const el of controls) {
+    const target = el.type === 'checkbox' ? el.closest('label') : el;
+    const r = target.getBoundingClientRect();
+    if (r.width === 0 || r.height === 0) continue;
+    if (el.classList.contains('record-reveal') &&
+        (r.left < box.left || r.right > box.right || r.top < box.top || r.bottom > box.bottom)) continue;
+    const lands = (x, y) => {
+      const hit = document.elementFromPoint(x, y);
+      const label = hit && hit.closest('label');
+      return hit === el || el.contains(hit) || Boolean(label && label.control === el);
+    };
+    const run = (from, step, at) => {
+      let n = 0;
+      for (let v = from; v >= 0 && v < 4000 && at(v); v += step) n += Math.abs(step);
+      return n;
+    };
+    const cx = Math.floor(r.left + r.width / 2) + 0.125, cy = Math.floor(r.top + r.height / 2) + 0.125;
+    found.push({
+      what: el.id || el.className || el.textContent,
+      across: run(cx, 0.25, (x) => lands(x, cy)) + run(cx - 0.25, -0.25, (x) => lands(x, cy)),
+      down: run(cy, 0.25, (y) => lands(cx, y)) + run(cy - 0.25, -0.25, (y) => lands(cx, y)),
+    });
+  }
+  return found;
+});
+
 export const scenarios = [
   {
     name: 'a click on each caption ticks and unticks its box',
@@ -143,6 +188,32 @@ export const scenarios = [
       }
       assert.deepEqual(short, [], `at scale ${scale.toFixed(3)}`);
       if (scale < 0.7 && scale >= BUTTONS_SPACED) assert.deepEqual(await crowdedButtons(page, BUTTONS, LEAST), [], `buttons at scale ${scale.toFixed(3)}`);
+    },
+  })),
+  ...PANEL_SIZES.map(({ device, viewport, values = true }) => ({
+    name: `on ${device}, every control of the 表とグラフ panel is a target of 24 CSS px`,
+    async run({ page, open }) {
+      await page.setViewport({ ...viewport, dpr: 1 });
+      await open();
+      await page.key('F2');
+      await waitFor(page, () => !document.getElementById('record').hidden &&
+        document.getElementById('record').getBoundingClientRect().width > 0 &&
+        document.querySelectorAll('#record .record-switch').length > 0, 5000, 'the panel with its switches');
+      // The textbook's table with its values hidden: a row of small cells, each a button.
+      for (const id of ['record-horizontal', 'record-mask']) {
+        await page.evaluate((id) => document.getElementById(id).click(), id);
+      }
+      await waitFor(page, () => document.querySelectorAll('#record-table .record-reveal').length === 25, 5000,
+        'the 25 hidden values');
+      await waitFor(page, afterPaint, 5000, 'a paint');
+      const found = await panelTargets(page);
+      const kinds = (test) => found.filter(({ what }) => test.test(what)).length;
+      assert.ok(kinds(/^record-(line|mask)$/) === 2 && kinds(/^record-predict-x$/) === 1 &&
+        (!values || kinds(/record-reveal/) > 0),
+        `the switches, a hidden value and the fields among ${found.map(({ what }) => what)}`);
+      const short = found.filter(({ across, down }) => Math.min(across, down) < LEAST - 0.25)
+        .map(({ what, across, down }) => `${what} ${across} x ${down}`);
+      assert.deepEqual(short, [], `controls under ${LEAST} CSS px`);
     },
   })),
   {
