@@ -97,11 +97,16 @@ const PANEL_SIZES = [
 // the engine's hit test lands on it; those its table's box has scrolled away are left out.
 const panelTargets = (page) => page.evaluate(() => {
   const panel = document.getElementById('record');
-  const box = panel.querySelector('.record-table-box').getBoundingClientRect();
+  // The table's box within its border and scroll bars: a value partly scrolled away, or under a scroll bar, is left out.
+  const tableBox = panel.querySelector('.record-table-box'), outer = tableBox.getBoundingClientRect();
+  const box = { left: outer.left + tableBox.clientLeft, top: outer.top + tableBox.clientTop,
+    right: outer.left + tableBox.clientLeft + tableBox.clientWidth, bottom: outer.top + tableBox.clientTop + tableBox.clientHeight };
   const controls = [...panel.querySelectorAll('.record-switch input, #record-predict-form input, button')];
   const found = [];
   for (const el of controls) {
     const target = el.type === 'checkbox' ? el.closest('label') : el;
+    // Where the panel scrolls (a screen too small for all of it), each control as the teacher scrolls to it.
+    if (!el.classList.contains('record-reveal')) target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const r = target.getBoundingClientRect();
     if (r.width === 0 || r.height === 0) continue;
     if (el.classList.contains('record-reveal') &&
