@@ -13,8 +13,10 @@
 namespace {
 
 std::string StripAttributes() {
-  return " data-strip-row=\"" + std::to_string(static_cast<int>(timebar::kRowDepth)) + "\" data-strip-column=\"" +
-         std::to_string(static_cast<int>(timebar::kColumnDepth)) + "\"";
+  const std::string row = std::to_string(static_cast<int>(timebar::kRowDepth));
+  const std::string column = std::to_string(static_cast<int>(timebar::kColumnDepth));
+  return " data-strip-row=\"" + row + "\" data-strip-column=\"" + column + "\" style=\"--strip-row: " + row +
+         "px; --strip-column: " + column + "px\"";
 }
 
 using binding::AtRestMarkup;
