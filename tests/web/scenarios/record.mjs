@@ -684,7 +684,7 @@ export const scenarios = [
         await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
         await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, 'the viewport', size.width, size.height);
         await waitFor(page, panelShown, 5000, 'the panel');
-        // Each text the graph draws, with its box on the page from the canvas's own measure of it.
+        // Each text the graph draws, with the canvas's own measure of it, in the canvas's pixels; put on the page below.
         await page.evaluate(() => {
           const fill = CanvasRenderingContext2D.prototype.fillText, paper = CanvasRenderingContext2D.prototype.fillRect;
           window.graphTexts = [];
@@ -694,11 +694,10 @@ export const scenarios = [
           };
           CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
             if (this.canvas.id === 'record-graph' && text.trim()) {
-              const m = this.measureText(text), t = this.getTransform(), r = this.canvas.getBoundingClientRect();
-              const k = r.width / this.canvas.width;  // CSS px a device pixel
-              window.graphTexts.push({ text, px: parseFloat(this.font) * t.a * k,
-                left: r.left + (t.a * (x - m.actualBoundingBoxLeft) + t.e) * k, right: r.left + (t.a * (x + m.actualBoundingBoxRight) + t.e) * k,
-                top: r.top + (t.d * (y - m.actualBoundingBoxAscent) + t.f) * k, bottom: r.top + (t.d * (y + m.actualBoundingBoxDescent) + t.f) * k });
+              const m = this.measureText(text), t = this.getTransform();
+              window.graphTexts.push({ text, size: parseFloat(this.font) * t.a,
+                left: t.a * (x - m.actualBoundingBoxLeft) + t.e, right: t.a * (x + m.actualBoundingBoxRight) + t.e,
+                top: t.d * (y - m.actualBoundingBoxAscent) + t.f, bottom: t.d * (y + m.actualBoundingBoxDescent) + t.f });
             }
             return fill.call(this, text, x, y);
           };
@@ -713,8 +712,11 @@ export const scenarios = [
           const box = (el) => { const r = el.getBoundingClientRect(); return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width }; };
           const stage = document.getElementById('lesson');
           const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
+          const canvas = document.getElementById('record-graph'), r = canvas.getBoundingClientRect();
+          const k = r.width / canvas.width;  // CSS px a canvas pixel
           return {
-            texts: window.graphTexts,
+            texts: window.graphTexts.map((t) => ({ text: t.text, px: t.size * k, left: r.left + t.left * k,
+              right: r.left + t.right * k, top: r.top + t.top * k, bottom: r.top + t.bottom * k })),
             table: parseFloat(getComputedStyle(document.querySelector('#record-table td')).fontSize),
             time: parseFloat(getComputedStyle(document.getElementById('Label3')).fontSize) * scale,
             graph: box(document.getElementById('record-graph')),
