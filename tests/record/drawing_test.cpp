@@ -187,11 +187,11 @@ TEST(Drawing, LabelsKeepTheSizeAskedWhereTheyStandApart) {
 
 namespace {
 
-struct Box {
+struct Mark {
   double left, top, right, bottom;
 };
 
-bool Overlap(const Box& a, const Box& b) {
+bool Overlap(const Mark& a, const Mark& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
@@ -203,7 +203,7 @@ TEST(Drawing, PredictionNumbersInsideThePlotAndClearOfPoints) {
   for (const double px : {12.0, 24.0, 36.0}) {
     const record::Graph g = record::GraphOf(StepsTo(25), {Quantity::H}, {true, false}, predictions, px);
     const std::vector<DrawItem> items = record::DrawingOf(g);
-    std::vector<Box> points, numbers;
+    std::vector<Mark> points, numbers;
     for (const DrawItem& i : items) {
       if (i.kind == ItemKind::Dot) points.push_back({i.from.x - i.size, i.from.y - i.size, i.from.x + i.size, i.from.y + i.size});
     }
@@ -212,12 +212,13 @@ TEST(Drawing, PredictionNumbersInsideThePlotAndClearOfPoints) {
       ASSERT_NE(n, nullptr);
       ASSERT_EQ(n->align, record::Align::Centre);
       ASSERT_EQ(n->baseline, record::Baseline::Middle);
-      const Box box{n->from.x - px / 2, n->from.y - px / 2, n->from.x + px / 2, n->from.y + px / 2};
+      const double half = n->size / 2;  // the labels' size, which the graph may make smaller to fit
+      const Mark box{n->from.x - half, n->from.y - half, n->from.x + half, n->from.y + half};
       EXPECT_GE(box.left, g.plot.left) << p.number << " at " << px;
       EXPECT_LE(box.right, g.plot.right) << p.number << " at " << px;
       EXPECT_GE(box.top, g.plot.top) << p.number << " at " << px;
       EXPECT_LE(box.bottom, g.plot.bottom) << p.number << " at " << px;
-      for (const Box& other : numbers) EXPECT_FALSE(Overlap(box, other)) << p.number << " at " << px;
+      for (const Mark& other : numbers) EXPECT_FALSE(Overlap(box, other)) << p.number << " at " << px;
       // Read as its own ring's: nearer to it than to any other (② and ③ a square apart), where the plot has room.
       const auto far = [&](const record::PredictionMark& m) { return std::hypot(n->from.x - m.at.x, n->from.y - m.at.y); };
       const auto own = std::find_if(g.predictions.begin(), g.predictions.end(),
@@ -226,7 +227,7 @@ TEST(Drawing, PredictionNumbersInsideThePlotAndClearOfPoints) {
         for (const record::PredictionMark& m : g.predictions) EXPECT_LE(far(*own), far(m)) << p.number << " at " << px;
       }
       // The line's end dots at 0 and 25 s share their places with predictions ④ and ⑤: the number clears them.
-      for (const Box& point : points) EXPECT_FALSE(Overlap(box, point)) << p.number << " at " << px;
+      for (const Mark& point : points) EXPECT_FALSE(Overlap(box, point)) << p.number << " at " << px;
       numbers.push_back(box);
     }
   }

@@ -196,7 +196,7 @@ TEST(Graph, TheYNumbersNeverTouch) {
       }
       ASSERT_GE(ys.size(), 2u);
       EXPECT_EQ(g.yTicks.back().label, std::to_string(g.yMax)) << px;
-      for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i - 1] - ys[i], 1.5 * px) << px << " px, label " << i;
+      for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i - 1] - ys[i], 1.5 * g.labelPx) << px << " px, label " << i;
     }
   }
   // At the graph's own size with one series, every major line keeps its number.
