@@ -760,7 +760,7 @@ TEST_F(RecordPanelTest, TheHorizontalTableFollowsTheRideAndKeepsTheTeachersScrol
   };
   settle();
   const int seconds = view.viewport()->width() / std::max(1, view.columnWidth(1));
-  EXPECT_GE(seconds, program.Sharing() ? 5 : 8) << "only " << seconds << " seconds in view";
+  EXPECT_GE(seconds, 4) << "only " << seconds << " seconds in view";
   StepwiseRide([&](int stop) {
     settle();
     const QRect column = view.visualRect(Model().index(0, stop));

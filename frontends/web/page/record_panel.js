@@ -223,7 +223,7 @@ const RecordPanel = (() => {
         const reveal = make('button', {type: 'button', className: 'record-reveal', textContent: cell.text});
         reveal.addEventListener('click', () => Page.post(EVENT_REVEAL, cell.tenths, 0));
         el.append(reveal);
-      } else if (scope === 'col' && cell.lines && cell.lines.length > 1) {
+      } else if (scope && cell.lines && cell.lines.length > 1) {
         // The core's two lines, each whole; the space keeps the header's text as it is for whoever reads it.
         el.append(...cell.lines.flatMap((line, i) => [...(i ? [' ', make('br')] : []), line]));
       } else {

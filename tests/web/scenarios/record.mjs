@@ -294,7 +294,7 @@ export const scenarios = [
       await page.evaluate(() => {
         const box = document.querySelector('#record .record-table-box');
         const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[11];
-        box.scrollLeft = cell.offsetLeft - box.clientWidth / 2;
+        box.scrollLeft = cell.offsetLeft + cell.offsetWidth - box.clientWidth;  // clear of the sticky row headers
       });
       const at = await page.evaluate(() => {
         const r = document.querySelectorAll('#record-table tbody tr')[1].cells[11].getBoundingClientRect();
