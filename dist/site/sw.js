@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = '58ae94f7a09d0cbd';
+const VERSION = 'feb4a940c2286c12';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 229493, "sha256": "a6da2b7c7000501afccc8440bbcd6724186c4544d394b53764d1137d24bb6ead"},
+  "index.html": {"size": 229566, "sha256": "fa4f7d6b2e7d0739145528d9bccaf5af208df137349bf65bcc5ab6085e3fa286"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "76a7401c748799e98f2ee1bd8e31df07cc9151d74b61644fa4ef2269908d2199"}
+  "version.txt": {"size": 17, "sha256": "9087db6b19a47215ac7faeaa154fad8a35c61510d0b7123cf49dd2eaa07fe58c"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.
