@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontends/qt/flow_layout.h"
 #include "frontends/qt/graph_painter.h"
 #include "frontends/qt/graph_widget.h"
 #include "frontends/qt/look.h"
@@ -110,7 +111,8 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   auto* lengths = new QLabel(QString::fromStdString(record::LengthsText()));
   lengths->setWordWrap(true);
 
-  auto* switches = new QHBoxLayout;
+  // Rows that wrap where the panel is narrow (a shared screen), so that no caption is cut.
+  auto* switches = new FlowLayout;
   for (const record::SwitchView& view : panel_.Switches()) {
     auto* box = new Switch(QString::fromStdString(view.caption));
     box->setChecked(view.on);
@@ -121,7 +123,6 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
       Refresh();
     });
   }
-  switches->addStretch();
 
   // The dialogs' buttons end in an ellipsis, as a desktop's do.
   auto* save = new QPushButton(Text(record::PanelText::SaveCsv) + QStringLiteral("…"));
@@ -132,14 +133,13 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(false); });
   connect(worksheet, &QPushButton::clicked, this, [this] { AskAndPrint(true); });
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
+  auto* buttons = new FlowLayout;
   for (QPushButton* button : {copy_, save, print, worksheet}) buttons->addWidget(button);
-  buttons->addStretch();
   buttons->addWidget(larger_);
   buttons->addWidget(close_);
 
   // The keyboard's way to a prediction: x and y typed, Enter in either or the button places it.
-  auto* predictions = new QHBoxLayout;
+  auto* predictions = new FlowLayout;
   for (auto [field, caption] : {std::pair{predictX_, record::PanelText::PredictX},
                                 std::pair{predictY_, record::PanelText::PredictY}}) {
     auto* label = new QLabel(Text(caption));
@@ -156,7 +156,6 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   });
   predictions->addWidget(predictAdd_);
   predictions->addWidget(predictClear_);
-  predictions->addStretch();
 
   auto* graphColumn = new QVBoxLayout;
   graphColumn->addWidget(graph_, 1);
@@ -284,6 +283,10 @@ void RecordPanel::FitTableWidth() {
   const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                       table_->verticalScrollBar()->sizeHint().width();
   table_->setMinimumWidth(stacked_ || panel_.IsOn(record::Switch::Horizontal) ? 0 : std::max(250, columns));
+  // Its header and two rows at least, however many rows the panel's controls wrap to.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           2 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() +
+                           table_->horizontalScrollBar()->sizeHint().height());
 }
 
 void RecordPanel::CopyTable() {
