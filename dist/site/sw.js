@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = 'f8718fe641a3181f';
+const VERSION = 'e81219e51f06da4f';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 245894, "sha256": "f188fc4ea1b09c741da29ed00c4867bfd395fad7bf33197407e5acb1a7a5ae47"},
+  "index.html": {"size": 220019, "sha256": "c6de1017eb353c3f8a9df3fa26b8c9dc116e8dc051b92ca7f301234f17c3b16b"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "ba0f27889529eb7c08f5303eb06646aa60df0f0a33bc6073387c96817f49c7f6"}
+  "version.txt": {"size": 17, "sha256": "a0b939f29a2fbdbd6b0e1e0dc8850c39bc06ab444da825b2a6baa7d3870b7eca"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.

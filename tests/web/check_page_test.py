@@ -37,7 +37,9 @@ def damaged_packed():
 
 # Each bad page, with what the checker must say of it.
 BAD = {
-    "one byte over 1 MB": (with_inserted(b"<!--" + b" " * (1_000_001 - len(good) - 7) + b"-->"), "more than"),
+    "one byte over 1 MB": (with_inserted(b"<!--" + b" " * (1_000_001 - len(good) - 7) + b"-->"), "more than 1000000"),
+    "one byte over its budget, 60 % of 383,443 bytes": (with_inserted(b"<!--" + b" " * (230_066 - len(good) - 7) + b"-->"),
+                                                        "more than its budget of 230065"),
     "an address in the code": (with_inserted(b'<script>fetch("https://cdn.example.net/lesson.wasm")</script>'),
                                "an address: https://cdn.example.net/lesson.wasm"),
     "an address without a scheme": (with_inserted(b'<script>new Image().src = "//pictures.example.org/hito0.jpg"</script>'),

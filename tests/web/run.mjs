@@ -24,6 +24,16 @@ const artifacts = resolve(artifactsArg || join(process.cwd(), 'web-artifacts'), 
 mkdirSync(artifacts, { recursive: true });
 const { scenarios } = await import(join(here, 'scenarios', `${file}.mjs`));
 
+// Debian's WebKitGTK crashes its web process now and then under these tests, in two ways seen in core dumps: a
+// SIGSEGV in Mesa's software rasterizer (swrast_dri.so, Xvfb's only GL) on a SkiaGPUWorker thread, and one in
+// JavaScriptCore's interpreter reading through a pointer overwritten with spaces (0x2020202020202020), a use of
+// freed memory inside the engine that no script can cause. With JIT tiers on, two runs in seventeen of the panel
+// and target tests died; painting on the CPU and JavaScriptCore without its JIT, both supported modes of the engine,
+// it did not happen in 11 runs. The page under test and what the tests check are the same either way; the speed
+// figures come from the benchmarks, which keep the engine's defaults.
+process.env.WEBKIT_SKIA_ENABLE_CPU_RENDERING ??= '1';
+process.env.JSC_useJIT ??= '0';
+
 // The window's size at scale 1, with the teacher's strip below it (48 CSS px): stage pixels are window pixels.
 const WINDOW = { width: STAGE.width, height: STAGE.height + 48 };
 let shared;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the built page file: one file, at most 1 MB, pure ASCII, and nothing in it that the browser would fetch."""
+"""Checks the built page file: one file, within its size budget, pure ASCII, and nothing in it that the browser would
+fetch."""
 import re
 import sys
 import zlib
@@ -7,6 +8,9 @@ import zlib
 from packed_code import unpack
 
 LIMIT = 1_000_000  # bytes
+# A class of 40 on one Wi-Fi fetches the file forty times: it is held to 60 % of the 383,443 bytes it took when its
+# pictures were JPEG.
+BUDGET = 383_443 * 60 // 100  # bytes
 
 path = sys.argv[1]
 data = open(path, "rb").read()
@@ -33,6 +37,8 @@ if not unpacked.get("wasm", b"").startswith(b"\0asm"):
     problems.append("missing: the wasm among the packed code")
 if size > LIMIT:
     problems.append(f"{size} bytes, more than {LIMIT}")
+elif size > BUDGET:
+    problems.append(f"{size} bytes, more than its budget of {BUDGET}")
 # Namespace names of inline SVG are identifiers, never fetched; any other address would be.
 for url in re.findall(r"(?:https?:)?//[A-Za-z0-9.-]+\.[A-Za-z]{2,}[^\s\"')]*", text):
     if not url.startswith("http://www.w3.org/"):

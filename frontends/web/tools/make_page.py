@@ -5,6 +5,7 @@ other character is written as an escape of the language it stands in, so that th
 any ASCII-compatible encoding a browser, server or editor may take it for."""
 import argparse
 import base64
+import json
 import pathlib
 import re
 import subprocess
@@ -68,6 +69,14 @@ def later_script(code: str, name: str) -> bytes:
     return f"{js_ascii(code, name)}\nBoot.arrived();\n".encode("ascii")
 
 
+def minified(node: str, sources: dict) -> dict:
+    """The scripts and styles in sources ({name: text}) without comments, spaces and long local names (esbuild, from
+    npm, its version fixed by package-lock.json): the file's bytes are fetched once per pupil."""
+    tool = pathlib.Path(__file__).with_name("minify.mjs")
+    return json.loads(subprocess.run([node, str(tool)], input=json.dumps(sources), check=True, text=True,
+                                     capture_output=True).stdout)
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", type=pathlib.Path, required=True, help="the page's scripts, styles and shell")
@@ -79,9 +88,14 @@ def main() -> None:
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
-    read = lambda name: (args.source / name).read_text(encoding="utf-8")
+    source = lambda name: (args.source / name).read_text(encoding="utf-8")
+    code_name = args.code.name
+    small = minified(args.node, {name: source(name) for name in [*STYLES, "boot.js", *EARLY_STAGE, "unzip.js",
+                                                                 "start.js", "page.js", *ADDITIONS]}
+                     | {code_name: args.code.read_text(encoding="utf-8")})
+    read = lambda name: small[name]
     named = lambda names: [(name, read(name)) for name in names]
-    shell = read("shell.html")
+    shell = source("shell.html")
     css = "\n".join(read(name) for name in STYLES)
     if any(place not in shell for place in ("/*STYLE*/", "<!--BOOT-->", "<!--STAGE-->", "<!--SCRIPTS-->")):
         raise SystemExit("shell.html: the style, boot, stage or script place is missing")
@@ -98,7 +112,7 @@ def main() -> None:
                               capture_output=True).stdout
     # Before the first paint only what shows the stage at rest; the page's binding starts with the lesson's code.
     parsed = named(EARLY_STAGE) + [("inflater.js", inflater)] + named(["unzip.js", "start.js"])
-    later = named(["page.js"] + ADDITIONS) + [(args.code.name, args.code.read_text(encoding="utf-8"))]
+    later = named(["page.js"] + ADDITIONS) + [(code_name, read(code_name))]
     # The boot script first, then the messages for a copy that cannot start (hidden until then), so that a copy cut
     # anywhere after them can still show one; then the other scripts, before the stage: a script after visible
     # content would hold up the first paint in WebKit. The data after the stage; its last node tells a whole file

@@ -23,6 +23,34 @@ function heldCopy(file) {
   return { path: join(dir, 'held.html'), remove: () => rmSync(dir, { recursive: true, force: true }) };
 }
 
+// The file with only its boot script running, every other script kept inert: what the first paint shows before any
+// of the page's own code has run.
+function scriptlessCopy(file) {
+  const text = readFileSync(file, 'latin1');
+  const boot = text.indexOf('<script data-scripts=');
+  const bootEnd = text.indexOf('</script>', boot);
+  assert.ok(boot > 0 && bootEnd > boot, 'the boot script');
+  // The boot script is told that no other script runs at parse, or it would take the copy for damaged.
+  const head = text.slice(0, bootEnd).replace(/data-scripts="\d+"/, 'data-scripts="0"');
+  const rest = text.slice(bootEnd).replaceAll('<script>', '<script type="text/x-inert">');
+  const dir = mkdtempSync(join(tmpdir(), 'lesson-scriptless-'));
+  writeFileSync(join(dir, 'scriptless.html'), head + rest, 'latin1');
+  return { path: join(dir, 'scriptless.html'), remove: () => rmSync(dir, { recursive: true, force: true }) };
+}
+
+const stageBox = (page) => page.evaluate(() => {
+  const r = document.getElementById('lesson').getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height };
+});
+
+// Viewports where the strip takes a row or a column, with room to spare or taken from the stage, of the window's own
+// proportions, upright, and with offsets that fall between device pixels.
+const FIT_VIEWPORTS = {
+  1: [[800, 600], [800, 527], [800, 479], [1200, 808], [1366, 768], [1366, 600], [1024, 560], [768, 1024], [390, 844],
+    [1001, 701], [1280, 800]],
+  2: [[800, 527], [1024, 768], [390, 844], [1001, 701], [1366, 600]],
+};
+
 async function openHeld(page, path) {
   await page.goto(lessonUrl(path));
   await waitFor(page, () => document.readyState === 'complete' && document.documentElement.dataset.lesson === 'starting' &&
@@ -104,6 +132,33 @@ export const scenarios = [
         assert.equal(s.focus, 'Cmdスタート', 'スタート has the focus once ready');
       } finally {
         held.remove();
+      }
+    },
+  })),
+  ...Object.entries(FIT_VIEWPORTS).map(([dpr, sizes]) => ({
+    name: `before any script has run the stage is already where the lesson fits it, ${dpr} device pixels to a CSS pixel`,
+    dpr: Number(dpr),
+    async run({ page, file }) {
+      const bare = scriptlessCopy(file);
+      try {
+        for (const [width, height] of sizes) {
+          const where = `${width} x ${height}`;
+          await page.setViewport({ width, height, dpr: Number(dpr) });
+          await page.goto(lessonUrl(bare.path));
+          await waitFor(page, () => document.readyState === 'complete', 20000, `the scriptless copy (${where})`);
+          assert.equal(await page.evaluate(() => document.documentElement.dataset.lesson), 'starting',
+            `only the boot script ran (${where})`);
+          const before = await stageBox(page);
+          await page.goto(lessonUrl(file));
+          await ready(page);
+          const after = await stageBox(page);
+          for (const key of Object.keys(after)) {
+            assert.ok(Math.abs(before[key] - after[key]) < 0.01,
+              `${key} of the stage at ${where}: ${before[key]} before the scripts, ${after[key]} once the lesson runs`);
+          }
+        }
+      } finally {
+        bare.remove();
       }
     },
   })),
