@@ -181,16 +181,17 @@ TEST_F(RecordPanelTest, WhereTheyDoNotFitSideBySideTheyShareTheScreenLegibly) {
   EXPECT_FALSE(program.Presenting()) << "the lesson kept the whole screen after the panel closed";
 }
 
-// No caption of the panel or of the teacher's bar cut off, at the sizes the program gives them: the panel opened
-// (sharing the screen where the two do not fit side by side), then with 大きく, then in presentation mode.
+// No caption of the panel or of the teacher's bar cut off, at the sizes the program gives them: the lesson alone, the
+// panel opened (sharing the screen where the two do not fit side by side), then with 大きく, then in presentation mode.
 TEST_F(RecordPanelTest, NoCaptionIsCutOff) {
-  OpenPanel();
-  QApplication::processEvents();
   const auto expectWhole = [this](const char* where) {
     QApplication::processEvents();
-    const QStringList cut = CutCaptions(Panel()) + CutCaptions(program.Bar());
+    QStringList cut = CutCaptions(program.Bar());
+    if (program.PanelOpen()) cut += CutCaptions(Panel());
     EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(QStringLiteral("; ")).toStdString();
   };
+  expectWhole("the lesson alone");
+  OpenPanel();
   expectWhole(program.Sharing() ? "sharing the screen" : "beside the lesson");
   QTest::mouseClick(&Panel().LargerButton(), Qt::LeftButton);
   ASSERT_TRUE(Panel().Large());
