@@ -21,6 +21,7 @@ constexpr double kLegendTop = 4;
 constexpr double kLegendLeading = 1.4;
 constexpr double kLegendAboveLabels = 1;  // the legend is a unit larger than the labels where it fits across
 constexpr std::string_view kLegendGap = "　";  // between a formula and its 比例定数
+constexpr double kLabelsApart = 1.1;  // a y label's room, in its sizes: its line and a gap
 
 // A text's width in its sizes: half-width characters about half of it, the rest (kana, kanji, ≦) a whole one.
 double Ems(const std::string& text) {
@@ -54,22 +55,40 @@ PanelRect PlotFor(double labelPx, double legendHeight) {
   return {16 + 4 * labelPx, 10 + 1.5 * labelPx + legendHeight, 456, kPanelHeight - (16 + 2 * labelPx)};
 }
 
+double LabelsApartAtMost(std::size_t legendLines) {
+  // The y labels are the closer: six of the plot's heights, each at least kLabelsApart labels high, where the
+  // plot's height gives up 3.5 labels to the margins and kLegendLeading legend lines (a unit larger) to each line.
+  const double lines = kLegendLeading * static_cast<double>(legendLines);
+  const PanelRect bare = PlotFor(0, 0);
+  const double upright = (bare.Height() - lines) / (3.5 + lines + 6 * kLabelsApart);
+  // Across, six of the plot's widths, each two digits and a gap, where the width gives up 4 labels to the y labels.
+  const double across = bare.Width() / (4 + 6 * (2 * 0.55 + 0.3));
+  return std::min(upright, across);
+}
+
 Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches,
               const std::vector<Prediction>& predictions, double labelPx) {
   Graph g;
-  g.labelPx = labelPx;
   // The legend first, a line per series: its size decides the plot's top. Where a formula's line would not fit
-  // across at the labels' size, its 比例定数 goes on a line of its own.
+  // across at the labels' size, its 比例定数 goes on a line of its own. Labels too large to stand apart on the plot
+  // that leaves are made smaller; the legend, then on as many lines or fewer, is laid out again.
   const double across = kPanelWidth - 2 * kLegendLeft;
-  for (std::size_t i = 0; i < series.size(); ++i) {
-    const std::string text = LegendText(series[i], LetterOf(i), switches.formula);
-    const std::size_t gap = text.find(kLegendGap);
-    if (gap != std::string::npos && Ems(text) * (labelPx + kLegendAboveLabels) > across) {
-      g.legend.push_back({series[i], i, {}, text.substr(0, gap)});
-      g.legend.push_back({series[i], i, {}, text.substr(gap + kLegendGap.size()), false});
-    } else {
-      g.legend.push_back({series[i], i, {}, text});
+  for (int pass = 0; pass < 2; ++pass) {
+    g.labelPx = labelPx;
+    g.legend.clear();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+      const std::string text = LegendText(series[i], LetterOf(i), switches.formula);
+      const std::size_t gap = text.find(kLegendGap);
+      if (gap != std::string::npos && Ems(text) * (labelPx + kLegendAboveLabels) > across) {
+        g.legend.push_back({series[i], i, {}, text.substr(0, gap)});
+        g.legend.push_back({series[i], i, {}, text.substr(gap + kLegendGap.size()), false});
+      } else {
+        g.legend.push_back({series[i], i, {}, text});
+      }
     }
+    const double most = LabelsApartAtMost(g.legend.size());
+    if (labelPx <= most) break;
+    labelPx = most;
   }
   double widest = 1;
   for (const Caption& c : g.legend) widest = std::max(widest, Ems(c.text));

@@ -113,6 +113,8 @@ struct Graph {
 
 [[nodiscard]] Graph GraphOf(const RideRecord& record, const std::vector<Quantity>& series, GraphSwitches switches,
                             const std::vector<Prediction>& predictions = {}, double labelPx = kBaseLabelPx);
+// The largest labels, in panel units, that stand apart on both axes with a legend of this many lines.
+[[nodiscard]] double LabelsApartAtMost(std::size_t legendLines);
 // Room left of the plot for the y labels, below it for the x labels, above and right for the arrowheads, and above
 // it for the legend: the plot for labels of this size.
 [[nodiscard]] PanelRect PlotFor(double labelPx, double legendHeight);

@@ -1,9 +1,11 @@
-// The window, the strip and the panel in one pass: the panel takes its share of the screen, the window the
-// largest scale in what is left, and the panel whatever the window leaves over.
+// The window, the strip and the panel in one pass: the strip takes its row, the panel at least its share of the
+// rest, and the window the largest scale at which the panel still holds its table and a legible graph.
 #include "record/panel_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "record/graph.h"
 #include "toolkit/pixels.h"
 #include "window/layout.h"
 
@@ -13,9 +15,84 @@ namespace {
 
 constexpr double kPointsToPx = 96.0 / 72.0;
 
+// What the panel holds, in the sizes of its text (t) and of its controls (c), as the page lays it out: widths in
+// those sizes, with a tenth to spare where a line wraps a word early.
+constexpr double kPadAcross = 24, kPadDown = 14;  // the panel's own padding, and the desktop's margins
+constexpr double kMiddleGap = 8;                  // between the table and the graph
+constexpr double kBarGap = 6;                     // under each bar of controls
+constexpr double kLineGap = 4;                    // between wrapped rows, and above each note under the graph
+constexpr double kWrap = 1.1;
+constexpr double kSwitchesEms = 47.5, kSwitchRow = 1.4;  // the title and the switches: c wide; a row, in c
+constexpr double kActionsEms = 38.5, kActionRow = 2.15;  // the buttons
+constexpr double kFormEms = 30, kFormRow = 2.15;         // the prediction's fields
+constexpr double kHintEms = 52, kLengthsEms = 32.5, kNoteRow = 1.125;
+constexpr double kTableEms = 11.5;                    // the columns x and y, in t, with their borders
+constexpr double kColumnEms = 5.2;                    // each further column: a two-line header over its values
+constexpr double kTableView = 2.35 + 4 * 1.333;       // the header's two lines and four rows, in t
+constexpr double kSmallestText = 6;                   // px: where even this does not hold, the room decides alone
+
 // A screen smaller than the projector's shrinks the floor with it; the time display's size never does.
 double Smaller(double width, double height) {
   return std::min({1.0, std::max(width, height) / kProjectorWidth, std::min(width, height) / kProjectorHeight});
+}
+
+// The height of a text of ems control sizes wrapped to width, rows of rowHeight apart by kLineGap.
+double Wrapped(double ems, double c, double width, double rowHeight) {
+  const double rows = std::max(1.0, std::ceil(ems * c * kWrap / std::max(width, 1.0)));
+  return rows * rowHeight + (rows - 1) * kLineGap;
+}
+
+double Bars(double width, double c) {
+  return Wrapped(kSwitchesEms, c, width, kSwitchRow * c) + kBarGap + Wrapped(kActionsEms, c, width, kActionRow * c) +
+         kBarGap;
+}
+
+// The prediction's fields, the hint and the lengths under a graph this wide.
+double UnderGraph(double width, double c) {
+  return 3 * kLineGap + Wrapped(kFormEms, c, width, kFormRow * c) + Wrapped(kHintEms, c, width, kNoteRow * c) +
+         Wrapped(kLengthsEms, c, width, kNoteRow * c);
+}
+
+// The largest value in 0 to most for which holds(value) is true, where what holds for a value holds for any smaller.
+template <typename Pred>
+double Largest(double most, Pred holds) {
+  double lo = 0, hi = most;
+  for (int i = 0; i < 40; ++i) {
+    const double mid = (lo + hi) / 2;
+    (holds(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+struct Shares {
+  double windowWidth, windowHeight, share;
+};
+
+// The window at scale s on the screen above the strip, the panel in the rest.
+PanelLayout Placed(double s, double width, double area, bool upright, const Shares& w) {
+  PanelLayout out{};
+  out.below = upright;
+  out.stageScale = s;
+  const double stageWidth = w.windowWidth * s, stageHeight = w.windowHeight * s;
+  if (!upright) {
+    out.stage = {0, (area - stageHeight) / 2, stageWidth, stageHeight};
+    out.panel = {stageWidth, 0, width - stageWidth, area};
+  } else {
+    out.stage = {(width - stageWidth) / 2, 0, stageWidth, stageHeight};
+    out.panel = {0, stageHeight, width, area - stageHeight};
+  }
+  return out;
+}
+
+// The arrangement that holds, the graph beside the table where both do; none where neither does.
+bool Arrange(PanelLayout& l, int columns) {
+  for (const bool beside : {true, false}) {
+    if (Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, beside, columns)) {
+      l.graphBeside = beside;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -28,28 +105,80 @@ double PanelTextPx(double stageScale, double width, double height, bool large) {
 
 double PanelControlPx(double width, double height) { return kControlPx * std::max(Smaller(width, height), 0.8); }
 
-PanelLayout LayOut(double width, double height, bool large, double stripWidth) {
-  const double windowWidth = pixels::ToPixels(layout::Form1.ClientWidth);
-  const double windowHeight = pixels::ToPixels(layout::Form1.ClientHeight);
-  const double share = large ? kLargeShare : kPanelShare;
-  PanelLayout out{};
-  out.below = width < height;
-  const double room = std::max(0.0, width - stripWidth);  // across, beside the strip
-  if (!out.below) {
-    out.stageScale = std::max(0.0, std::min(height / windowHeight, room * (1 - share) / windowWidth));
-    const double stageWidth = windowWidth * out.stageScale, stageHeight = windowHeight * out.stageScale;
-    out.stage = {stripWidth, (height - stageHeight) / 2, stageWidth, stageHeight};
-    out.panel = {stripWidth + stageWidth, 0, room - stageWidth, height};
-  } else {
-    out.stageScale = std::max(0.0, std::min(room / windowWidth, height * (1 - share) / windowHeight));
-    const double stageWidth = windowWidth * out.stageScale, stageHeight = windowHeight * out.stageScale;
-    out.stage = {stripWidth + (room - stageWidth) / 2, 0, stageWidth, stageHeight};
-    out.panel = {0, stageHeight, width, height - stageHeight};
+double GraphPxFor(double textPx) { return textPx * kPanelWidth / kGraphLabelUnits; }
+
+bool Holds(double width, double height, double t, double c, bool beside, int columns) {
+  const double table = kTableEms + kColumnEms * std::max(0, columns - kLeastColumns);
+  const double across = width - kPadAcross, down = height - kPadDown;
+  const double graph = GraphPxFor(t), graphHeight = graph * kPanelHeight / kPanelWidth;
+  const double bars = Bars(across, c), under = UnderGraph(graph, c);
+  if (beside) {
+    return across >= table * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, kTableView * t);
   }
-  out.strip = {0, out.stage.top, stripWidth, stripWidth > 0 ? out.stage.height : 0};
-  out.textPx = PanelTextPx(out.stageScale, width, height, large);
-  out.controlPx = PanelControlPx(width, height);
+  return across >= graph && down >= bars + kTableView * t + kMiddleGap + graphHeight + under;
+}
+
+PanelLayout LayOut(double width, double height, bool large, double stripDepth, int columns) {
+  const Shares w{pixels::ToPixels(layout::Form1.ClientWidth), pixels::ToPixels(layout::Form1.ClientHeight),
+                 large ? kLargeShare : kPanelShare};
+  const double area = std::max(0.0, height - stripDepth);  // above the strip
+  const bool upright = width < height;
+  const double most = std::max(0.0, upright ? std::min(width / w.windowWidth, area * (1 - w.share) / w.windowHeight)
+                                            : std::min(area / w.windowHeight, width * (1 - w.share) / w.windowWidth));
+  const double c = PanelControlPx(width, height);
+  // 大きく never makes the text smaller than without it, where the window shrinks further than the text grows.
+  const double least = large ? LayOut(width, height, false, stripDepth, columns).textPx : 0;
+  double cap = std::max(PanelTextPx(most, width, height, large), least);  // the rule's, or what the room allows
+  const auto at = [&](double s) {
+    PanelLayout l = Placed(s, width, area, upright, w);
+    l.textPx = std::min(std::max(PanelTextPx(s, width, height, large), least), cap);
+    l.controlPx = c;
+    return l;
+  };
+  PanelLayout out = at(most);
+  if (!Arrange(out, columns)) {
+    // Too small a screen for the rule even with the smallest window: the text as large as the whole room allows.
+    PanelLayout whole = at(0);
+    if (!Arrange(whole, columns)) {
+      cap = Largest(whole.textPx, [&](double t) {
+        whole.textPx = t;
+        return Arrange(whole, columns);
+      });
+    }
+    if (cap >= kSmallestText) {
+      // The largest window that leaves the panel its room: the panel's need grows with the window's scale.
+      out = at(Largest(most, [&](double s) {
+        PanelLayout l = at(s);
+        return Arrange(l, columns);
+      }));
+      Arrange(out, columns);
+    } else {
+      // Not even that: the panel keeps its share and scrolls, the graph as wide as the panel under the table.
+      out.graphBeside = false;
+      out.scrolls = true;
+      out.textPx = std::min(out.textPx, std::max(0.0, out.panel.width - kPadAcross) * kGraphLabelUnits / kPanelWidth);
+    }
+  }
+  out.graphPx = GraphPxFor(out.textPx);
+  out.strip = {0, area, width, stripDepth > 0 ? height - area : 0};
   return out;
+}
+
+PanelSizes SizesBeside(double stageScale, double roomWidth, double roomHeight, double screenWidth,
+                       double screenHeight, bool large, int columns) {
+  PanelLayout l{};
+  l.panel = {0, 0, roomWidth, roomHeight};
+  l.textPx = PanelTextPx(stageScale, screenWidth, screenHeight, large);
+  l.controlPx = PanelControlPx(screenWidth, screenHeight);
+  if (!Arrange(l, columns)) {
+    l.textPx = std::max(kSmallestText, Largest(l.textPx, [&](double t) {
+                          PanelLayout m = l;
+                          m.textPx = t;
+                          return Arrange(m, columns);
+                        }));
+    Arrange(l, columns);
+  }
+  return {l.textPx, l.controlPx, l.graphBeside, GraphPxFor(l.textPx)};
 }
 
 }  // namespace record

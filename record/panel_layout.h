@@ -1,7 +1,7 @@
-// The lesson window and the 表とグラフ panel laid out together on one screen, in one pass, for both front ends:
-// where the panel goes (beside the window, or below it on an upright screen), the window's scale, and the sizes
-// of the panel's text and graph labels, in CSS pixels (device-independent pixels on the desktop). Room for the
-// teacher's control strip beside the window is kept first, where a front end has one.
+// The lesson window, the 表とグラフ panel and the teacher's control strip laid out together on one screen, in one
+// pass, for both front ends: where the panel goes (beside the window, or below it on an upright screen), the
+// window's scale, the strip's row across the foot, how the panel holds its table and graph, and the sizes of the
+// panel's text and graph labels, in CSS pixels (device-independent pixels on the desktop).
 #pragma once
 
 namespace record {
@@ -10,13 +10,17 @@ namespace record {
 inline constexpr double kLegiblePx = 18;          // the table's text and the graph's labels on a 1024 × 768 projector
 inline constexpr double kProjectorWidth = 1024;   // below this size the floor shrinks with the screen
 inline constexpr double kProjectorHeight = 768;
-inline constexpr double kPanelShare = 0.4;        // of the screen's width (height, upright) the panel takes
+inline constexpr double kPanelShare = 0.4;        // of the screen's width (height, upright) the panel takes at least
 inline constexpr double kLargeShare = 0.55;       // with 大きく
 inline constexpr double kLargeText = 1.25;        // 大きく enlarges the text by this much too
 inline constexpr double kRowLeading = 1.3;        // a table row's height, in text sizes
 inline constexpr double kControlPx = 14;          // the teacher's switches and buttons: read from near the screen
 inline constexpr double kTargetPx = 24;           // the least side of each switch, button and field (WCAG 2.2)
 inline constexpr int kHeaderLines = 2;            // a header wraps to two lines at most
+// The graph's labels in its own units (record/graph.h) where the layout gives it its room: small enough that
+// every tick's label stands clear of its neighbours with a legend of two lines (a pair, or one series with its
+// formula and 比例定数); a longer legend makes them a little smaller.
+inline constexpr double kGraphLabelUnits = 27;
 
 struct LayoutRect {
   double left, top, width, height;
@@ -27,21 +31,50 @@ struct PanelLayout {
   double stageScale;   // the lesson window's, uniform
   LayoutRect stage;    // the window as shown
   LayoutRect panel;    // the panel, not scaled: its sizes are the ones below
-  LayoutRect strip;    // the control strip's room beside the window; empty without one
+  LayoutRect strip;    // the control strip's row across the foot; empty without one
   bool below;          // upright: the panel under the window
+  bool graphBeside;    // the graph right of the table; under it otherwise
+  double graphPx;      // the graph drawn at least this wide, so that its labels read textPx
   double textPx;       // the table's text and the graph's labels
   double controlPx;    // the switches, buttons and fields
+  bool scrolls;        // too small a screen to hold it all: the panel scrolls, the table over the graph
   bool operator==(const PanelLayout&) const = default;
 };
 
-// A screen of width × height with the panel open (large: 大きく), and a strip this wide beside the window.
-// The time display's size at the window's scale is the least the text may be: the table reads as large as the time.
-[[nodiscard]] PanelLayout LayOut(double width, double height, bool large, double stripWidth = 0);
+// The table's columns where the panel has nothing but x and y (upright; a horizontal table scrolls across).
+inline constexpr int kLeastColumns = 2;
+
+// A screen of width × height with the panel open (large: 大きく), a strip this deep across its foot, and the
+// table's columns as the teacher's switches make them.
+// The window takes the largest scale at which the panel, with text as large as the window's time display, still
+// holds its switches, a table and a graph whose labels stand apart; on a screen too small for that, the panel its
+// share and text as large as its room allows.
+[[nodiscard]] PanelLayout LayOut(double width, double height, bool large, double stripDepth = 0,
+                                 int columns = kLeastColumns);
+
+// The panel in a window of its own beside the lesson's (the desktop): the lesson shown at stageScale, the room
+// beside it roomWidth × roomHeight on a screen of screenWidth × screenHeight. The same rule for its text, in the
+// room it has.
+struct PanelSizes {
+  double textPx, controlPx;
+  bool graphBeside;
+  double graphPx;
+  bool operator==(const PanelSizes&) const = default;
+};
+[[nodiscard]] PanelSizes SizesBeside(double stageScale, double roomWidth, double roomHeight, double screenWidth,
+                                     double screenHeight, bool large, int columns = kLeastColumns);
+
 // The time display's text size at the window's own scale, px.
 [[nodiscard]] double TimeDisplayPx();
 // The panel's text on a screen of width × height with the window shown at stageScale: as large as the time
 // display, never under the projector's floor (shrunk with a smaller screen); 大きく larger still.
 [[nodiscard]] double PanelTextPx(double stageScale, double width, double height, bool large);
 [[nodiscard]] double PanelControlPx(double width, double height);
+// The least width of the graph at which labels of textPx stand apart.
+[[nodiscard]] double GraphPxFor(double textPx);
+// Whether a panel of width × height holds its switches, a table of textPx with this many columns and a graph of
+// GraphPxFor(textPx), with the controls at controlPx; beside: the graph right of the table.
+[[nodiscard]] bool Holds(double width, double height, double textPx, double controlPx, bool beside,
+                         int columns = kLeastColumns);
 
 }  // namespace record

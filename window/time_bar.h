@@ -65,6 +65,11 @@ inline constexpr std::array<Shortcut, 7> kShortcuts{{
 
 // The bar's own name for assistive technology.
 [[nodiscard]] std::string_view BarName();
+// The bar's room outside the window, in CSS (device-independent) pixels: a row below it this deep, or a column at
+// its right this wide; 44 px targets with their margins.
+inline constexpr double kRowDepth = 48;
+inline constexpr double kColumnDepth = 104;
+
 // How many whole seconds the GoTo control spans: 0 to this.
 inline constexpr std::int32_t kLastSecond = ride::kLastSecond;
 

@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = 'e81219e51f06da4f';
+const VERSION = '9f042db2a370fdd4';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 220019, "sha256": "c6de1017eb353c3f8a9df3fa26b8c9dc116e8dc051b92ca7f301234f17c3b16b"},
+  "index.html": {"size": 222146, "sha256": "b5588751b696c92cff4a26db3735fc9d613a06e1b8f2dbcd81a71b609c1877cb"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "a0b939f29a2fbdbd6b0e1e0dc8850c39bc06ab444da825b2a6baa7d3870b7eca"}
+  "version.txt": {"size": 17, "sha256": "d87ba10eaa1f9e8106ad23a0a91bdfe2980fdca41b6b9c2d34e4e9feafba8a82"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.

@@ -17,6 +17,7 @@
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/time_bar_place.h"
 #include "frontends/qt/time_bar_widget.h"
+#include "window/time_bar.h"
 
 namespace binding {
 
@@ -115,9 +116,10 @@ void LessonView::Dock(QWidget* companion) {
   PlaceCompanions();
 }
 
-void LessonView::SetDockedLarge(bool large) {
-  if (dockedLarge_ == large) return;
+void LessonView::SetDockedTable(bool large, int columns) {
+  if (dockedLarge_ == large && dockedColumns_ == columns) return;
   dockedLarge_ = large;
+  dockedColumns_ = columns;
   PlaceCompanions();
 }
 
@@ -126,32 +128,41 @@ void LessonView::SetBar(TimeBarWidget* bar) {
   PlaceCompanions();
 }
 
-// Full screen only: the docked companion takes its share of the screen as viewport margins, so that the
-// lesson's fit and centring work in what is left; the bar sits in what the lesson leaves of the rest.
+// Full screen only. With the companion docked, the core lays out the lesson, the companion and the bar's row across
+// the foot in one pass, as in the browser: the viewport's margins leave the lesson its place. Without it, the bar
+// sits in the lesson's letterbox.
 void LessonView::PlaceCompanions() {
   const bool docked = fullScreen_ && docked_;
   QMargins margins;
+  std::optional<QRect> barPlace;
   if (docked) {
-    // The core's share of the screen for the panel, as in the browser; the lesson fits into the rest.
-    const record::PanelLayout laid = record::LayOut(width(), height(), dockedLarge_);
+    const record::PanelLayout laid = record::LayOut(width(), height(), dockedLarge_, bar_ ? timebar::kRowDepth : 0, dockedColumns_);
+    const auto rounded = [](const record::LayoutRect& r) {
+      const QPoint from(static_cast<int>(std::lround(r.left)), static_cast<int>(std::lround(r.top)));
+      const QPoint to(static_cast<int>(std::lround(r.left + r.width)), static_cast<int>(std::lround(r.top + r.height)));
+      return QRect(from, to - QPoint(1, 1));
+    };
+    // The viewport keeps the screen's top left corner, for whatever maps the lesson's places to the view's: the
+    // lesson fits and centres in what the panel and the bar leave, at the layout's scale.
     if (laid.below) {
-      margins.setBottom(height() - static_cast<int>(std::floor(laid.panel.top)));
+      margins.setBottom(height() - static_cast<int>(std::lround(laid.panel.top)));
     } else {
-      margins.setRight(width() - static_cast<int>(std::floor(laid.panel.left)));
+      margins.setRight(width() - static_cast<int>(std::lround(laid.panel.left)));
+      margins.setBottom(height() - static_cast<int>(std::lround(laid.strip.top)));
     }
     if (laidOut_) laidOut_(laid);
-  }
-  const QRect area = rect().marginsRemoved(margins);  // where the lesson and the bar share the screen
-  std::optional<QRect> barPlace;
-  if (fullScreen_ && bar_) {
-    const BarPlace place = PlaceBarInLetterbox(QSizeF(lesson_.size()), area, *bar_);
+    docked_->setGeometry(rounded(laid.panel));
+    if (bar_ && laid.strip.height > 0) {
+      bar_->SetVertical(false);
+      barPlace = rounded(laid.strip);
+    }
+  } else if (fullScreen_ && bar_) {
+    const BarPlace place = PlaceBarInLetterbox(QSizeF(lesson_.size()), rect(), *bar_);
     margins += place.given;
     barPlace = place.rect;
   }
   setViewportMargins(margins);
   if (docked) {
-    docked_->setGeometry(margins.right() ? QRect(width() - margins.right(), 0, margins.right(), height())
-                                         : QRect(0, height() - margins.bottom(), width(), margins.bottom()));
     docked_->show();
     docked_->raise();
   }

@@ -173,8 +173,13 @@ RecordPanel& ProgramWindow::Panel() {
     panel_->SetLargerHandler([this] {
       if (PanelOpen()) PlacePanel();
     });
+    panel_->SetColumnsHandler([this] {
+      if (PanelOpen()) PlacePanel();
+    });
     view_.SetDockedLayoutHandler([this](const record::PanelLayout& laid) {
-      if (panel_) panel_->SetTextSizes(laid.textPx, laid.controlPx);
+      if (!panel_) return;
+      panel_->StackGraphBelowTable(!laid.graphBeside);
+      panel_->SetTextSizes(laid.textPx, laid.controlPx, laid.graphPx);
     });
   }
   return *panel_;
@@ -213,24 +218,25 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   RecordPanel& panel = Panel();
   if (presenting_) {
     if (panel.parentWidget() != &view_) panel.setParent(&view_);
-    // A landscape screen gives it a tall strip at the side, a portrait one a wide strip below.
-    const QSize screen = ScreenOf(view_)->geometry().size();
-    panel.StackGraphBelowTable(screen.width() >= screen.height());
-    view_.SetDockedLarge(panel.Large());
+    // Its place, its sizes and whether its graph goes under its table: the core's layout of the screen.
+    view_.SetDockedTable(panel.Large(), panel.Columns());
     view_.Dock(&panel);
     return;
   }
   view_.Dock(nullptr);
-  panel.StackGraphBelowTable(false);
   if (panel.parentWidget()) panel.setParent(nullptr, Qt::Window);
   panel.setAttribute(Qt::WA_ShowWithoutActivating);
   QWidget& shown = Shown();
   const QRect area = ScreenOf(shown)->availableGeometry();
   // The frame the window manager adds, as the lesson's window has it.
   const QMargins frame = FrameOf(shown);
-  // A window of its own beside the lesson, on a screen with room for both: the projector's size, larger with 大きく.
-  panel.SetTextSizes(record::PanelTextPx(0, area.width(), area.height(), panel.Large()),
-                     record::PanelControlPx(area.width(), area.height()));
+  // A window of its own beside the lesson: its text as large as the lesson's time display, where the room beside the
+  // lesson holds it (the projector's floor at least, larger with 大きく).
+  const record::PanelSizes sizes =
+      record::SizesBeside(normalScale_, area.width() - shown.frameGeometry().width(), area.height(), area.width(),
+                          area.height(), panel.Large(), panel.Columns());
+  panel.StackGraphBelowTable(!sizes.graphBeside);
+  panel.SetTextSizes(sizes.textPx, sizes.controlPx, sizes.graphPx);
   const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.

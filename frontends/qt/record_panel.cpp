@@ -44,6 +44,8 @@ QFont PanelFont(float points) { return LayoutFont({points, false}); }
 
 QString Text(record::PanelText id) { return QString::fromUtf8(record::TextOf(id)); }
 
+constexpr int kSecondsInView = 4;  // of a horizontal table beside the graph, at least
+
 // A switch whose whole box takes a click, not only its mark and caption: the box is the target the panel sizes.
 class Switch : public QCheckBox {
  public:
@@ -182,6 +184,7 @@ void RecordPanel::Refresh() {
   refreshPending_ = false;
   const record::TableGrid grid = panel_.CurrentGrid();
   const bool horizontal = grid.horizontal;
+  const int columns = Columns();
   if (model_->SetGrid(grid)) {
     table_->verticalHeader()->setVisible(horizontal);
     table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
@@ -190,6 +193,12 @@ void RecordPanel::Refresh() {
     ShowNewest();
   }
   graph_->SetGraph(panel_.CurrentGraph());
+  if (Columns() != columns && columnsChanged_) columnsChanged_();
+}
+
+int RecordPanel::Columns() const {
+  return panel_.IsOn(record::Switch::Horizontal) || model_->columnCount() == 0 ? record::kLeastColumns
+                                                                               : model_->columnCount();
 }
 
 // The newest second in view: the last row, or, horizontal, the last column; once the view has laid out the rows and
@@ -244,10 +253,14 @@ void RecordPanel::closeEvent(QCloseEvent* event) {
   if (closed_) closed_();
 }
 
-void RecordPanel::SetTextSizes(double textPx, double controlPx) {
-  if (textPx == textPx_ && controlPx == controlPx_) return;
+void RecordPanel::SetTextSizes(double textPx, double controlPx, double graphPx) {
+  const QSize graphLeast(static_cast<int>(std::ceil(std::max(graphPx, record::kPanelWidth / 2))),
+                         static_cast<int>(std::ceil(std::max(graphPx, record::kPanelWidth / 2) * record::kPanelHeight /
+                                                    record::kPanelWidth)));
+  if (textPx == textPx_ && controlPx == controlPx_ && graph_->minimumSize() == graphLeast) return;
   textPx_ = textPx;
   controlPx_ = controlPx;
+  graph_->setMinimumSize(graphLeast);
   QFont controls = PanelFont(10.5f);
   controls.setPixelSize(static_cast<int>(std::lround(controlPx)));
   setFont(controls);
@@ -278,15 +291,17 @@ void RecordPanel::StackGraphBelowTable(bool stacked) {
 }
 
 // Side by side, every column of the upright table in view with room for the scroll bar: the window grows with the
-// added columns. Stacked, or horizontal (a column a second), the table scrolls across instead.
+// added columns. Horizontal (a column a second), the row headers and a few seconds, and the table scrolls across;
+// stacked, it has the panel's width.
 void RecordPanel::FitTableWidth() {
-  const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-                      table_->verticalScrollBar()->sizeHint().width();
-  table_->setMinimumWidth(stacked_ || panel_.IsOn(record::Switch::Horizontal) ? 0 : std::max(250, columns));
-  // Its header and two rows at least, however many rows the panel's controls wrap to.
-  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                           2 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() +
-                           table_->horizontalScrollBar()->sizeHint().height());
+  const int edges = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  QHeaderView& header = *table_->horizontalHeader();
+  int least = header.length();
+  if (panel_.IsOn(record::Switch::Horizontal)) {
+    least = table_->verticalHeader()->width();
+    for (int c = 0; c < std::min(kSecondsInView, header.count()); ++c) least += header.sectionSize(c);
+  }
+  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, least + edges));
 }
 
 void RecordPanel::CopyTable() {

@@ -58,14 +58,18 @@ class RecordPanel final : public QWidget {
   void Refresh();
   // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
   void StackGraphBelowTable(bool stacked);
-  // The table's text and the graph's labels at textPx, the switches and buttons at controlPx (device-independent
-  // pixels), as the core's layout says.
-  void SetTextSizes(double textPx, double controlPx);
+  // The table's text and the graph's labels at textPx, the switches and buttons at controlPx, the graph at least
+  // graphPx wide so that its labels keep that size (device-independent pixels), as the core's layout says.
+  void SetTextSizes(double textPx, double controlPx, double graphPx);
   [[nodiscard]] double TextPx() const { return textPx_; }
   [[nodiscard]] QPushButton& LargerButton() const { return *larger_; }
   [[nodiscard]] bool Large() const { return large_; }
   // Runs when 大きく is switched: whoever places the panel gives it more room and larger text.
   void SetLargerHandler(std::function<void()> handler) { largerChanged_ = std::move(handler); }
+  // The upright table's columns, which the layout makes room for (a horizontal table scrolls across), and what
+  // runs when a switch changes them.
+  [[nodiscard]] int Columns() const;
+  void SetColumnsHandler(std::function<void()> handler) { columnsChanged_ = std::move(handler); }
   // Runs when the panel is closed, by its 閉じる button or its window's close button.
   void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
@@ -99,6 +103,7 @@ class RecordPanel final : public QWidget {
   double textPx_ = 0;
   double controlPx_ = 0;
   std::function<void()> largerChanged_;
+  std::function<void()> columnsChanged_;
   QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
   bool refreshPending_ = false;
   bool stacked_ = false;

@@ -29,6 +29,7 @@
 #include "frontends/qt/record_table_model.h"
 #include "frontends/qt/time_bar_widget.h"
 #include "record/panel_layout.h"
+#include "window/time_bar.h"
 #include "tests/qt/program_fixture.h"
 #include "tests/support/named_case.h"
 
@@ -203,29 +204,61 @@ TEST_F(RecordPanelTest, NoCaptionIsCutOff) {
   expectWhole("in presentation mode with 大きく");
 }
 
-// Presentation mode on a landscape screen docks the panel as a tall strip at the right, the whole screen's height,
-// its graph under its table; the lesson fits into the rest, clear of it.
-TEST_F(RecordPanelTest, PresentationDocksATallStripAtTheRightWithTheGraphUnderTheTable) {
+// Presentation mode lays out the lesson, the panel and the bar in one pass, as the core's layout of the screen has
+// them: the panel at the right above the bar's row, the bar across the foot, the lesson clear of both at the
+// layout's scale, and the graph beside the table or under it as the layout holds them.
+TEST_F(RecordPanelTest, PresentationLaysOutTheLessonThePanelAndTheBarInOnePass) {
   EnterPresentation();
   Press(Qt::Key_F2);
   QApplication::processEvents();
   ASSERT_TRUE(program.PanelOpen());
-  const QRect panel = Panel().geometry();
+  const record::PanelLayout laid = record::LayOut(View().width(), View().height(), false, timebar::kRowDepth);
+  const QRect panel = Panel().geometry(), bar = program.Bar().geometry();
   EXPECT_EQ(panel.right(), View().width() - 1);
   EXPECT_EQ(panel.top(), 0);
-  EXPECT_EQ(panel.height(), View().height());
-  EXPECT_LT(panel.width(), View().width() / 2);
+  EXPECT_NEAR(panel.left(), laid.panel.left, 1);
+  EXPECT_NEAR(panel.height(), laid.panel.height, 1);
+  EXPECT_EQ(bar.bottom(), View().height() - 1) << "the bar not across the foot";
+  EXPECT_EQ(bar.width(), View().width());
+  EXPECT_EQ(bar.height(), timebar::kRowDepth);
+  EXPECT_FALSE(bar.intersects(panel));
+  EXPECT_NEAR(program.Scale(), laid.stageScale, 0.01);
+  const QRect lesson(QPoint(0, 0), OnScreen(QRect(0, 0, 800, 479)).size());
+  const QRect drawn = View().viewportTransform().mapRect(QRectF(QPointF(0, 0), kLesson)).toAlignedRect();
+  EXPECT_FALSE(drawn.adjusted(1, 1, -1, -1).intersects(panel)) << "the lesson under the panel";
+  EXPECT_FALSE(drawn.adjusted(1, 1, -1, -1).intersects(bar)) << "the lesson under the bar";
   const QRect table(Panel().TableView().mapTo(&Panel(), QPoint(0, 0)), Panel().TableView().size());
   const QRect graph(Panel().Graph().mapTo(&Panel(), QPoint(0, 0)), Panel().Graph().size());
-  EXPECT_GE(graph.top(), table.bottom()) << "the graph beside the table in a tall strip";
+  if (laid.graphBeside) {
+    EXPECT_GE(graph.left(), table.right()) << "the graph not beside the table";
+  } else {
+    EXPECT_GE(graph.top(), table.bottom()) << "the graph not under the table";
+  }
+  EXPECT_NEAR(QFontInfo(Panel().TableView().font()).pixelSize(), laid.textPx, 0.5);
   EXPECT_FALSE(OnScreen(QRect(0, 0, 800, 479)).intersects(QRect(Panel().mapToGlobal(QPoint(0, 0)), panel.size())));
+}
+
+// Beside the lesson in a window of its own, the panel reads as large as the lesson's time display where the screen
+// has the room: the table's text and the graph's labels on the screen.
+TEST_F(RecordPanelTest, BesideTheLessonItReadsAsLargeAsTheTimeDisplay) {
+  OpenPanel();
+  if (program.Sharing()) GTEST_SKIP() << "no room beside the lesson on this screen";
+  const double time = record::TimeDisplayPx() * program.Scale();
+  const double table = QFontInfo(Panel().TableView().font()).pixelSize();
+  const binding::GraphWidget& graph = Panel().Graph();
+  const double labels = graph.Graph().labelPx * std::min(graph.width() / record::kPanelWidth,
+                                                         graph.height() / record::kPanelHeight);
+  EXPECT_GE(table, time - 0.5) << "the table smaller than the time display";
+  EXPECT_GE(labels, time - 0.5) << "the graph's labels smaller than the time display";
+  EXPECT_FALSE(Panel().frameGeometry().intersects(Shown().frameGeometry())) << "the panel over the lesson";
+  std::printf("beside the lesson: time display %.1f px, table %.1f px, graph labels %.1f px\n", time, table, labels);
 }
 
 // At the smallest text the panel's controls take (a small screen), every switch, button and field is a target of
 // 24 pixels at least on each side, and a switch takes a click anywhere in its box: above and below its caption too.
 TEST_F(RecordPanelTest, EveryControlIsATargetOf24PixelsAtTheSmallestText) {
   OpenPanel();
-  Panel().SetTextSizes(18, record::PanelControlPx(320, 240));
+  Panel().SetTextSizes(18, record::PanelControlPx(320, 240), record::GraphPxFor(18));
   QApplication::processEvents();
   QStringList small;
   int controls = 0;
@@ -543,7 +576,8 @@ TEST_F(RecordPanelTest, TheNewestRowAndEveryColumnInView) {
   QApplication::processEvents();
   ASSERT_EQ(Model().columnCount(), 26);
   const QRect column = view.visualRect(Model().index(1, 25));
-  EXPECT_TRUE(column.left() >= 0 && column.right() <= view.viewport()->rect().right()) << "25 s out of view";
+  EXPECT_TRUE(column.left() >= 0 && column.right() <= view.viewport()->rect().right())
+      << "25 s out of view: " << column.left() << " to " << column.right() << " in " << view.viewport()->rect().right();
 }
 
 TEST_F(RecordPanelTest, SwitchesDrawTheLineAndTheFormula) {

@@ -128,4 +128,58 @@ TEST(Drawing, TheMovingPointOnItsOwnLayer) {
   EXPECT_EQ(record::MovingDrawingOf(record::GraphOf(StepsTo(2), {Quantity::H}, {})).size(), 0u);
 }
 
+// Whatever size of labels a front end asks for, no two of the graph's texts overlap: ticks, axes, O and the legend,
+// for one series and for a pair, with the formulas on (their legend the longest). Boxes as the text's em square
+// and its characters' widths (half an em for a Latin letter or digit).
+struct Box {
+  double left, top, right, bottom;
+};
+Box BoxOf(const DrawItem& t) {
+  double ems = 0;
+  for (std::size_t i = 0; i < t.text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(t.text[i]);
+    if (byte < 0x80) ems += 0.55;
+    else if (byte >= 0xC0) ems += 1;
+  }
+  const double w = ems * t.size, h = t.size;
+  const double left = t.align == record::Align::Left ? t.from.x : t.align == record::Align::Right ? t.from.x - w : t.from.x - w / 2;
+  const double top = t.baseline == record::Baseline::Top ? t.from.y : t.baseline == record::Baseline::Middle ? t.from.y - h / 2
+                                                                                                            : t.from.y - 0.8 * h;
+  return {left, top, left + w, top + h};
+}
+
+TEST(Drawing, NoTwoTextsOverlapAtAnyLabelSize) {
+  const std::vector<std::vector<Quantity>> sets{{Quantity::H}, {Quantity::W}, {Quantity::MinusL},
+                                                {Quantity::H, Quantity::MinusH}, {Quantity::W, Quantity::MinusW},
+                                                {Quantity::L, Quantity::MinusL}};
+  for (const auto& series : sets) {
+    for (const bool formula : {false, true}) {
+      for (const double asked : {12.0, 20.0, 27.0, 30.0, 36.0}) {
+        const record::Graph g = record::GraphOf(StepsTo(25), series, {true, formula}, {}, asked);
+        std::vector<Box> boxes;
+        for (const DrawItem& i : record::DrawingOf(g)) {
+          if (i.kind == ItemKind::Text) boxes.push_back(BoxOf(i));
+        }
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+          for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const bool apart = boxes[a].right <= boxes[b].left || boxes[b].right <= boxes[a].left ||
+                               boxes[a].bottom <= boxes[b].top || boxes[b].bottom <= boxes[a].top;
+            EXPECT_TRUE(apart) << "texts " << a << " and " << b << " overlap with " << series.size()
+                               << " series, formula " << formula << ", labels asked " << asked << " drawn "
+                               << g.labelPx;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Labels the layout gives room for are drawn at the size asked, with a legend of up to two lines: only a larger
+// size, or a longer legend, is made smaller.
+TEST(Drawing, LabelsKeepTheSizeAskedWhereTheyStandApart) {
+  EXPECT_DOUBLE_EQ(record::GraphOf(StepsTo(25), {Quantity::H}, {true, true}, {}, 27).labelPx, 27);
+  EXPECT_DOUBLE_EQ(record::GraphOf(StepsTo(25), {Quantity::W, Quantity::MinusW}, {true, false}, {}, 27).labelPx, 27);
+  EXPECT_LT(record::GraphOf(StepsTo(25), {Quantity::H}, {}, {}, 36).labelPx, 36);
+}
+
 }  // namespace

@@ -8,7 +8,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "window/time_bar.h"
+
 namespace {
+
+std::string StripAttributes() {
+  const std::string row = std::to_string(static_cast<int>(timebar::kRowDepth));
+  const std::string column = std::to_string(static_cast<int>(timebar::kColumnDepth));
+  return " data-strip-row=\"" + row + "\" data-strip-column=\"" + column + "\" style=\"--strip-row: " + row +
+         "px; --strip-column: " + column + "px\"";
+}
 
 using binding::AtRestMarkup;
 using binding::PictureSources;
@@ -89,7 +98,8 @@ TEST(AtRestMarkup, LinesShareOneSurfaceThatSaysWhereEachLies) {
   markup.SetLine(3, 648, 464, 704.5, 464);
   markup.SetLine(2, 0.25, 1, 2, 3);
   const std::string written = Written(markup);
-  ExpectHas(written, "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"1.5\">");
+  // The teacher's strip's room too, for the page's first fit: the core's, as it is.
+  ExpectHas(written, "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"1.5\"" + StripAttributes() + ">");
   ExpectHas(written, "<canvas id=\"lines\" class=\"lines\" width=\"800\" height=\"479\" data-lines=\"[{&quot;index&quot;:3,"
                      "&quot;colour&quot;:&quot;rgb(0,255,255)&quot;,&quot;width&quot;:5,&quot;x1&quot;:648,&quot;y1&quot;:"
                      "464,&quot;x2&quot;:704.5,&quot;y2&quot;:464},{&quot;index&quot;:2,&quot;colour&quot;:&quot;"
@@ -108,8 +118,8 @@ TEST(AtRestMarkup, TheStageIsHeadedByTheCaptionAndTheSceneDescribedAfterIt) {
   markup.SetTitle("title & more");
   markup.Describe("the rider <at rest>");
   const std::string written = Written(markup);
-  ExpectHas(written, "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"0\">\n<h1 id=\"lesson-title\" "
-                     "class=\"visually-hidden\">title &amp; more</h1>\n<div id=\"scene\"");
+  ExpectHas(written, "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"0\"" + StripAttributes() +
+                         ">\n<h1 id=\"lesson-title\" class=\"visually-hidden\">title &amp; more</h1>\n<div id=\"scene\"");
   ExpectHas(written, "<div id=\"scene\" role=\"img\" aria-label=\"the scene\" aria-describedby=\"scene-description\">");
   ExpectHas(written, "</main>\n<div id=\"scene-description\" hidden>the rider &lt;at rest&gt;</div>\n"
                      "<div id=\"scene-announcement\" class=\"visually-hidden\" aria-live=\"polite\" "

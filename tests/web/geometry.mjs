@@ -1,6 +1,12 @@
 // Places in the lesson's window, in window pixels (x, y, w, h), shared with the desktop's end-to-end tests.
+import { readFileSync } from 'node:fs';
+
 // The window's size, in window pixels: the stage the page fits to the viewport.
 export const STAGE = { width: 800, height: 479 };
+// The teacher's strip's room outside the window, CSS px, as the lesson's core defines it: a row below, a column right.
+const barHeader = readFileSync(new URL('../../window/time_bar.h', import.meta.url), 'utf8');
+const depthOf = (name) => Number(barHeader.match(new RegExp(`${name} = (\\d+)`))[1]);
+export const STRIP = { row: depthOf('kRowDepth'), column: depthOf('kColumnDepth') };
 export const BOX = {
   start: [8, 8, 121, 41],
   stepwise: [8, 56, 121, 41],
@@ -32,14 +38,14 @@ export const BACKGROUND_FEATURES = [
 export const TAB_ORDER = ['Cmd終了', 'Check_2', 'Check_3', 'Cmd順次', 'Check_0', 'Check_1', 'Check_4', 'Check_5',
   'Check1', 'Text1_0', 'Text1_1'];
 
-// Where the page fits the stage (stage.js): as large as fits beside the teacher's strip, a row 48 CSS px deep below
-// it or a column 104 px wide at its right, on the side with the more room; the stage gives up that room only where
+// Where the page fits the stage (stage.js): as large as fits beside the teacher's strip, a row STRIP.row deep below
+// it or a column STRIP.column wide at its right, on the side with the more room; the stage gives up that room only where
 // the letterbox there is thinner than the strip. Centred in what is left.
 export function stageFit(width, height, box = { width: 800, height: 479 }) {
   const whole = Math.min(width / box.width, height / box.height);
   const spareHeight = height - box.height * whole, spareWidth = width - box.width * whole;
   const row = spareHeight >= spareWidth;
-  const depth = row ? 48 : 104;
+  const depth = row ? STRIP.row : STRIP.column;
   const reserved = (row ? spareHeight : spareWidth) / 2 < depth;
   const w = width - (reserved && !row ? depth : 0), h = height - (reserved && row ? depth : 0);
   const scale = Math.min(w / box.width, h / box.height);

@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { launch } from './driver/engines.mjs';
 import { writePng } from './driver/picture.mjs';
 import { openLesson } from './lesson.mjs';
-import { STAGE } from './geometry.mjs';
+import { STAGE, STRIP } from './geometry.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [engine, file, pagePath, artifactsArg] = process.argv.slice(2);
@@ -34,8 +34,8 @@ const { scenarios } = await import(join(here, 'scenarios', `${file}.mjs`));
 process.env.WEBKIT_SKIA_ENABLE_CPU_RENDERING ??= '1';
 process.env.JSC_useJIT ??= '0';
 
-// The window's size at scale 1, with the teacher's strip below it (48 CSS px): stage pixels are window pixels.
-const WINDOW = { width: STAGE.width, height: STAGE.height + 48 };
+// The window's size at scale 1, with the teacher's strip below it: stage pixels are window pixels.
+const WINDOW = { width: STAGE.width, height: STAGE.height + STRIP.row };
 let shared;
 
 // A context per scenario: the shared browser (the viewport put back to the window's size), or a browser of its

@@ -10,11 +10,13 @@
 
 #include "frontends/web/binding/panel_message.h"
 #include "record/panel_layout.h"
+#include "window/time_bar.h"
 
-// The page asks, at each fit with the panel open, where the window and the panel go: the core's layout, by name.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* lesson_panel_layout(double width, double height, int large, double strip) {
+// The page asks, at each fit with the panel open, where the window, the panel and the strip go for a table of this
+// many columns: the core's layout, by name.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lesson_panel_layout(double width, double height, int large, int columns) {
   static std::string message;
-  message = binding::LayoutMessage(record::LayOut(width, height, large != 0, strip));
+  message = binding::LayoutMessage(record::LayOut(width, height, large != 0, timebar::kRowDepth, columns));
   return message.c_str();
 }
 

@@ -16,8 +16,8 @@ namespace binding {
 // Every text of the panel by its name, and the escalator's lengths: {"texts":{"title":"表とグラフ",...}}, sent once.
 [[nodiscard]] std::string TextsMessage();
 // The window, the panel and the strip laid out together, with the panel's sizes, in CSS px:
-// {"stageScale":..,"stage":{"left":..},"panel":{..},"strip":{..},"below":..,"textPx":..,"controlPx":..,"rowLeading":..,
-// "targetPx":..}.
+// {"stageScale":..,"stage":{"left":..},"panel":{..},"strip":{..},"below":..,"graphBeside":..,
+// "graphPx":..,"scrolls":..,"textPx":..,"controlPx":..,"rowLeading":..,"targetPx":..}.
 [[nodiscard]] std::string LayoutMessage(const record::PanelLayout& layout);
 // The graph as drawn, all but the moving point: {"items":[...],"text":"...","plot":{...}}; the plot's place in
 // panel units with the y axis's end, for whoever maps a place on the graph to its values.

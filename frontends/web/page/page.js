@@ -78,11 +78,10 @@ const Page = (() => {
 
   // The window's place and scale, centred on whole device pixels, and the area around it that the bars take: the
   // whole viewport, or, beside an open companion, the window's column (its row, upright).
-  // The teacher's strip is given its room first, a row across the foot of the viewport beside an open companion.
+  // Beside an open companion, the core lays out the teacher's strip too, a row across the foot of the viewport.
   function placement() {
     const width = root.clientWidth, height = root.clientHeight;
-    const strip = {row: true, depth: Stage.kStripRow, reserved: true};
-    const laid = companion ? companion.layout(width, height - strip.depth) : null;
+    const laid = companion ? companion.layout(width, height) : null;
     if (!laid) return {...Stage.placement({width: kWidth, height: kHeight}), area: {left: 0, top: 0, right: width, bottom: height}};
     const dpr = window.devicePixelRatio || 1;
     const {stage: s, panel: p} = laid;
@@ -92,8 +91,8 @@ const Page = (() => {
       y: Math.round(s.top * dpr) / dpr,
       scale,
       ratio: scale * dpr,
-      area: laid.below ? {left: 0, top: 0, right: width, bottom: p.top} : {left: 0, top: 0, right: p.left, bottom: height - strip.depth},
-      strip,
+      area: laid.below ? {left: 0, top: 0, right: width, bottom: p.top} : {left: 0, top: 0, right: p.left, bottom: laid.strip.top},
+      strip: {row: true, depth: laid.strip.height, reserved: true},
       laid,
     };
   }

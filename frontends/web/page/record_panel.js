@@ -105,6 +105,7 @@ const RecordPanel = (() => {
   let open = false;
   let large = false;
   let laid = null;  // the core's layout of the window and the panel, CSS px
+  let columns = 2;  // the upright table's, which the layout makes room for; a horizontal table scrolls across
   let graphWidth = 0;  // CSS px
   let graph = null;
   let moving = [];
@@ -116,7 +117,7 @@ const RecordPanel = (() => {
   // lesson's code runs.
   function layout(width, height) {
     if (!open || typeof Module !== 'object' || !Module.calledRun || !Module._lesson_panel_layout) return null;
-    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0, 0)));
+    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0, columns)));
     return laid;
   }
 
@@ -137,27 +138,39 @@ const RecordPanel = (() => {
 
   const onDevicePixels = (v) => Math.round(v * (window.devicePixelRatio || 1)) / (window.devicePixelRatio || 1);
 
-  // The graph in what the table leaves of the panel's middle: beside the table where the middle is wide, under it
-  // where it is tall, never so large that fewer than four rows of the table show. Its labels are asked of the core
-  // at the size the text has.
+  // The graph in what the table leaves of the panel's middle: beside the table or under it as the core's layout
+  // says, never narrower than the layout's least (its labels would crowd) nor so large that fewer than four rows of
+  // the table show. Its labels are asked of the core at the size the text has.
   function sizeCanvas(resolution) {
     const middle = panel.querySelector('.record-middle');
     const figure = panel.querySelector('.record-graph');
-    const wide = Boolean(laid) && laid.panel.width >= laid.panel.height * 1.2;
+    const wide = Boolean(laid) && laid.graphBeside;
+    const least = laid ? Math.min(laid.graphPx, middle.clientWidth) : 0;
     middle.classList.toggle('across', wide);
+    // A screen too small for it all: the panel scrolls, the table keeps its rows over the graph.
+    panel.classList.toggle('scrolls', Boolean(laid) && laid.scrolls);
+    // Beside it, the table scrolls rather than take the graph's least width.
+    tableBox.style.maxWidth = wide ? `${Math.max(0, middle.clientWidth - least - kGap)}px` : '';
     const row = parseFloat(panel.style.getPropertyValue('--record-row')) || 20;
     let width;
     if (wide) {
-      // Beside the table, which keeps the width of its columns.
-      figure.style.width = `${Math.max(120, middle.clientWidth - tableBox.offsetWidth - kGap)}px`;
-      const below = figure.offsetHeight - canvas.offsetHeight;  // the fields, the hint and the lengths
-      width = Math.min(middle.clientWidth - tableBox.offsetWidth - kGap, ((middle.clientHeight - below) * kPanelWidth) / kPanelHeight);
+      // Beside the table, which keeps the width of its columns. The notes under the graph wrap to the graph's
+      // width: measured once more at the width they first give.
+      const across = middle.clientWidth - tableBox.offsetWidth - kGap;
+      width = across;
+      for (let pass = 0; pass < 2; pass++) {
+        figure.style.width = `${Math.max(120, Math.floor(width))}px`;
+        const below = figure.offsetHeight - canvas.offsetHeight;  // the fields, the hint and the lengths
+        width = Math.min(across, ((middle.clientHeight - below) * kPanelWidth) / kPanelHeight);
+      }
     } else {
       figure.style.width = `${middle.clientWidth}px`;
       const below = figure.offsetHeight - canvas.offsetHeight;
-      width = Math.min(middle.clientWidth, ((middle.clientHeight - below - kTableRows * row - kGap) * kPanelWidth) / kPanelHeight);
+      // Scrolling, the panel's height is its content's: the graph takes the width.
+      width = laid && laid.scrolls ? middle.clientWidth
+        : Math.min(middle.clientWidth, ((middle.clientHeight - below - kTableRows * row - kGap) * kPanelWidth) / kPanelHeight);
     }
-    width = Math.max(120, Math.floor(width));
+    width = Math.max(120, least, Math.floor(width));
     const height = (width * kPanelHeight) / kPanelWidth;
     const ratio = resolution || (window.devicePixelRatio || 1);
     const w = Math.round(width * ratio), h = Math.round(height * ratio);
@@ -217,6 +230,11 @@ const RecordPanel = (() => {
     body.replaceChildren(...(t.horizontal ? rows : rows.slice(1)));
     tableTexts = {tsv: t.tsv, csv: t.csv};
     showNewest();
+    const now = t.horizontal || !t.cells.length ? 2 : t.cells[0].length;
+    if (now !== columns) {
+      columns = now;
+      if (open) window.dispatchEvent(new Event('resize'));  // laid out again with room for the columns
+    }
   }
 
   // The newest in view: the last row, or, horizontal, the last column; after every change of the rows and of the
@@ -422,9 +440,11 @@ const RecordPanel = (() => {
   });
 
   Page.setCompanion({layout, place});
-  // The bars wrap to more or fewer lines as the panel's size and text change, or as the page is first shown: the
-  // graph and the table share what they leave.
-  new ResizeObserver(() => { if (open && laid) sizeCanvas(); }).observe(panel.querySelector('.record-middle'));
+  // The bars wrap to more or fewer lines as the panel's size and text change, or as the page is first shown, and the
+  // table widens with a column: the graph and the table share what is left.
+  const resized = new ResizeObserver(() => { if (open && laid) sizeCanvas(); });
+  resized.observe(panel.querySelector('.record-middle'));
+  resized.observe(tableBox);
   Page.post(EVENT_TEXTS, 0, 0);
   doc.body.append(toggle, panel, sheet);
   if (location.hash === '#record') setOpen(true);

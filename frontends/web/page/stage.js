@@ -9,14 +9,15 @@ const Stage = (() => {
   const root = document.documentElement;
 
   // The teacher's control strip (time_bar.js) lies outside the stage on the side with the more room: a row below,
-  // kStripRow deep, or a column at the right, kStripColumn wide. Where the letterbox there is thinner than that, the
-  // stage gives up the room; a stage a few per cent smaller is better than a control that is not there.
-  const kStripRow = 48, kStripColumn = 104;  // CSS px: 44 px targets and their margins
+  // or a column at the right, as deep as the lesson's core makes its room (the markup's data-strip-row and
+  // data-strip-column). Where the letterbox there is thinner than that, the stage gives up the room; a stage a few
+  // per cent smaller is better than a control that is not there.
   function strip(box, width, height) {
     const whole = Math.min(width / box.width, height / box.height);
     const spareHeight = height - box.height * whole, spareWidth = width - box.width * whole;
     const row = spareHeight >= spareWidth;
-    const depth = row ? kStripRow : kStripColumn;
+    const {stripRow, stripColumn} = document.getElementById('lesson').dataset;
+    const depth = Number(row ? stripRow : stripColumn);
     return {row, depth, reserved: (row ? spareHeight : spareWidth) / 2 < depth};
   }
 
@@ -162,7 +163,6 @@ const Stage = (() => {
   return {
     kWidth,
     kHeight,
-    kStripRow,
     placement,
     fit,
     setPicture,

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "window/time_bar.h"
+
 namespace binding {
 
 struct AtRestMarkup::Element {
@@ -308,7 +310,12 @@ std::string AtRestMarkup::Write(const std::map<std::string, PictureSources>& pic
   background.Set("data-picture", "background");
   background.picture = "background";
 
-  std::string out = "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"" + Number(twiceAbove_) + "\">\n";
+  // The teacher's strip's room, for the page's first fit, before the lesson's code runs: for its script, and for
+  // its styles, which fit the stage before any script.
+  const std::string row = Number(timebar::kRowDepth), column = Number(timebar::kColumnDepth);
+  std::string out = "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"" + Number(twiceAbove_) +
+                    "\" data-strip-row=\"" + row + "\" data-strip-column=\"" + column + "\" style=\"--strip-row: " +
+                    row + "px; --strip-column: " + column + "px\">\n";
   // The window's caption, for screen readers only.
   out += "<h1 id=\"lesson-title\" class=\"visually-hidden\">" + Escaped(title_, false) + "</h1>\n";
   out += "<div id=\"scene\" role=\"img\" aria-label=\"" + Escaped(sceneName, true) +

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { press, waitFor, stageShot, lessonUrl, centreOf, afterPaint } from '../lesson.mjs';
 import { repacked } from '../packed.mjs';
 import { decodePng, crop } from '../driver/picture.mjs';
-import { TAB_ORDER } from '../geometry.mjs';
+import { TAB_ORDER, STRIP } from '../geometry.mjs';
 
 // The graph's plot in the core's panel units, as the page was last sent it (it makes room for labels as large as
 // the panel's text): x 0..30 s across, y 0..yMax cm up.
@@ -199,8 +199,10 @@ export const scenarios = [
             5000, 'the prediction in the text alternative');
           assert.equal(Number(text[1]), predicted.x, 'the prediction is at the second clicked');
           assert.ok(Math.abs(Number(text[2]) - predicted.y) <= 1, `the prediction ${text[2]} cm is not where clicked`);
-          ring = toPage(rect, placeOf(rect, predicted.x, Number(text[2])));
-          assert.ok(Math.hypot(ring[0] - click[0], ring[1] - click[1]) <= 1, 'the hollow point is not where clicked');
+          // The 予想 column the prediction adds may narrow the graph: the ring is looked for where the value is now.
+          await waitFor(page, afterPaint, 5000, 'a paint');
+          const now = await canvasRect(page);
+          ring = toPage(now, placeOf(now, predicted.x, Number(text[2])));
           const image = await screenshot(page);
           assert.ok(ringShown(image), 'no blue ring around the click');
           assert.ok(!isBlue(pixel(image, ring[0], ring[1])), 'the prediction is hollow');
@@ -672,13 +674,90 @@ export const scenarios = [
     },
   },
   {
+    name: 'on a short wide screen the graph keeps its room: its labels as large as the table, none over another, nothing cut off',
+    timeout: 120000,
+    async run({ page, file, keep }) {
+      for (const size of [{ width: 1400, height: 479 + STRIP.row }, { width: 1400, height: 560 }, { width: 1600, height: 500 }]) {
+        const at = `at ${size.width} × ${size.height}`;
+        await page.setViewport({ ...size, dpr: 1 });
+        await page.goto(freshUrl(file, '#record'));
+        await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
+        await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, 'the viewport', size.width, size.height);
+        await waitFor(page, panelShown, 5000, 'the panel');
+        // Each text the graph draws, with the canvas's own measure of it, in the canvas's pixels; put on the page below.
+        await page.evaluate(() => {
+          const fill = CanvasRenderingContext2D.prototype.fillText, paper = CanvasRenderingContext2D.prototype.fillRect;
+          window.graphTexts = [];
+          CanvasRenderingContext2D.prototype.fillRect = function (x, y, ...rest) {
+            if (this.canvas.id === 'record-graph' && x === 0 && y === 0) window.graphTexts = [];  // a fresh drawing
+            return paper.call(this, x, y, ...rest);
+          };
+          CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+            if (this.canvas.id === 'record-graph' && text.trim()) {
+              const m = this.measureText(text), t = this.getTransform();
+              window.graphTexts.push({ text, size: parseFloat(this.font) * t.a,
+                left: t.a * (x - m.actualBoundingBoxLeft) + t.e, right: t.a * (x + m.actualBoundingBoxRight) + t.e,
+                top: t.d * (y - m.actualBoundingBoxAscent) + t.f, bottom: t.d * (y + m.actualBoundingBoxDescent) + t.f });
+            }
+            return fill.call(this, text, x, y);
+          };
+        });
+        await tick(page, 'Check_2');
+        // The formula's legend over the graph, and a column that widens the table once the graph has its size.
+        for (const id of ['record-line', 'record-formula', 'record-ratio']) await tick(page, id);
+        await press(page, 'Cmd順次');
+        await waitFor(page, () => document.querySelectorAll('#record-table tbody tr').length === 2, 10000, 'the first stop');
+        await waitFor(page, afterPaint, 5000, 'a paint');
+        const g = await page.evaluate(() => {
+          const box = (el) => { const r = el.getBoundingClientRect(); return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width }; };
+          const stage = document.getElementById('lesson');
+          const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
+          const canvas = document.getElementById('record-graph'), r = canvas.getBoundingClientRect();
+          const k = r.width / canvas.width;  // CSS px a canvas pixel
+          return {
+            texts: window.graphTexts.map((t) => ({ text: t.text, px: t.size * k, left: r.left + t.left * k,
+              right: r.left + t.right * k, top: r.top + t.top * k, bottom: r.top + t.bottom * k })),
+            table: parseFloat(getComputedStyle(document.querySelector('#record-table td')).fontSize),
+            time: parseFloat(getComputedStyle(document.getElementById('Label3')).fontSize) * scale,
+            graph: box(document.getElementById('record-graph')),
+            figure: box(document.querySelector('#record .record-graph')),
+            tableBox: box(document.querySelector('#record .record-table-box')),
+            tableHidden: (() => { const b = document.querySelector('#record .record-table-box'); return b.scrollWidth - b.clientWidth; })(),
+            panel: box(document.getElementById('record')),
+            strip: box(document.getElementById('time-bar')),
+            stripRow: Number(stage.dataset.stripRow),
+          };
+        });
+        assert.equal(g.stripRow, STRIP.row, `the markup's strip ${at}`);
+        assert.ok(Math.abs(g.strip.bottom - size.height) <= 0.5 && Math.abs(g.strip.top - (size.height - STRIP.row)) <= 0.5,
+          `the strip not the core's row across the foot ${at}: ${JSON.stringify(g.strip)}`);
+        assert.ok(g.table >= g.time - 0.05, `the table's text smaller than the time display ${at}: ${g.table} < ${g.time}`);
+        const labels = g.texts.filter((t) => /^\d+$|^O$|（/.test(t.text));
+        assert.ok(labels.length >= 12, `the graph drew ${labels.length} labels ${at}`);
+        for (const t of labels) assert.ok(t.px >= g.table - 0.05, `the label ${t.text} at ${t.px.toFixed(1)} px, the table ${g.table} px ${at}`);
+        for (let a = 0; a < g.texts.length; a++) {
+          for (let b = a + 1; b < g.texts.length; b++) {
+            assert.ok(!overlap(g.texts[a], g.texts[b]), `${g.texts[a].text} over ${g.texts[b].text} ${at}: ${JSON.stringify([g.texts[a], g.texts[b]])}`);
+          }
+        }
+        // The table and the graph side by side, whole, and the notes under the graph inside the panel.
+        assert.ok(!overlap(g.tableBox, g.graph), `the table over the graph ${at}`);
+        assert.ok(g.tableHidden <= 1, `${g.tableHidden} px of the table's columns hidden across ${at}`);
+        for (const [name, r] of [['graph', g.graph], ['figure', g.figure], ['table', g.tableBox]]) {
+          assert.ok(r.right <= g.panel.right + 0.5 && r.bottom <= g.panel.bottom + 0.5, `the ${name} cut off ${at}: ${JSON.stringify({ r, panel: g.panel })}`);
+        }
+        if (size.height === 479 + STRIP.row) keep('short-wide', await boxShot(page));
+      }
+    },
+  },
+  {
     name: 'closed, the window is as without the panel: its pixels, in bars and without, and its tab order',
     timeout: 120000,
     async run({ page, file }) {
       const { copy, dir } = pageWithoutPanel(file);
       try {
         // The window's own size with the teacher's strip below it, and with bars beside or below.
-        for (const size of [{ width: 800, height: 479 + 48 }, { width: 1000, height: 479 }, { width: 800, height: 600 }]) {
+        for (const size of [{ width: 800, height: 479 + STRIP.row }, { width: 1000, height: 479 }, { width: 800, height: 600 }]) {
           await page.setViewport({ ...size, dpr: 1 });
           const at = `at ${size.width} × ${size.height}`;
           await page.goto(freshUrl(copy));
@@ -690,7 +769,7 @@ export const scenarios = [
           const closed = await stageShot(page);
           assert.deepEqual(closed.geometry, without.geometry, `the window's place ${at}`);
           assert.ok(Buffer.from(closed.image.data).equals(Buffer.from(without.image.data)), `the window's pixels ${at}`);
-          if (size.width > 800 || size.height > 479 + 48) {
+          if (size.width > 800 || size.height > 479 + STRIP.row) {
             // Opened and closed again: back to the same picture.
             await openPanelByClick(page);
             const [x, y] = await centreOf(page, 'record-toggle');

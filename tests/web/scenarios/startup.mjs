@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { readState, press, waitFor, stageShot, lessonUrl, rideAtLeast, sleep } from '../lesson.mjs';
 import { countColour } from '../driver/picture.mjs';
-import { REST_BARS } from '../geometry.mjs';
+import { REST_BARS, STRIP } from '../geometry.mjs';
 
 // The file with its last script, which starts the lesson's code and wasm, kept as an inert data block.
 function heldCopy(file) {
@@ -87,9 +87,9 @@ function differing(a, b, width, height, tolerance) {
 // pictures are shown, and on a dense screen (an iPad's), where the file's markup shows the 2x pictures itself: all
 // from the start.
 const VIEWPORTS = [
-  { name: "at the window's size", viewport: { width: 800, height: 479 + 48 }, dpr: 1 },  // the strip below
-  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 + 48 }, dpr: 1 },
-  { name: 'on a screen of two device pixels to a CSS pixel', viewport: { width: 800, height: 479 + 48 }, dpr: 2 },
+  { name: "at the window's size", viewport: { width: 800, height: 479 + STRIP.row }, dpr: 1 },  // the strip below
+  { name: 'enlarged in a larger window', viewport: { width: 1200, height: 760 + STRIP.row }, dpr: 1 },
+  { name: 'on a screen of two device pixels to a CSS pixel', viewport: { width: 800, height: 479 + STRIP.row }, dpr: 2 },
 ];
 
 export const scenarios = [

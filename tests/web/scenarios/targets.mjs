@@ -4,6 +4,7 @@
 // 2.2's least) where the window leaves room for it, and as much as it leaves where it does not.
 import assert from 'node:assert/strict';
 import { CHECKS, afterPaint, stageShot, waitFor } from '../lesson.mjs';
+import { STRIP } from '../geometry.mjs';
 
 const NUMBERS = ['Text1_0', 'Text1_1'];
 const BUTTONS = ['Cmdスタート', 'Cmd順次', 'Cmd終了'];
@@ -24,7 +25,7 @@ const SCALES = [
   { device: 'a window at scale 0.7', viewport: { width: 560, height: 335 } },
   { device: 'a phone held upright', viewport: { width: 412, height: 800 } },
   { device: 'a small phone held upright', viewport: { width: 360, height: 640 } },
-  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 + 48 } },
+  { device: 'a window at 0.4 of its size', viewport: { width: 320, height: 191 + STRIP.row } },
 ];
 
 // The centre of a box's caption text, in viewport pixels.
@@ -96,11 +97,16 @@ const PANEL_SIZES = [
 // the engine's hit test lands on it; those its table's box has scrolled away are left out.
 const panelTargets = (page) => page.evaluate(() => {
   const panel = document.getElementById('record');
-  const box = panel.querySelector('.record-table-box').getBoundingClientRect();
+  // The table's box within its border and scroll bars: a value partly scrolled away, or under a scroll bar, is left out.
+  const tableBox = panel.querySelector('.record-table-box'), outer = tableBox.getBoundingClientRect();
+  const box = { left: outer.left + tableBox.clientLeft, top: outer.top + tableBox.clientTop,
+    right: outer.left + tableBox.clientLeft + tableBox.clientWidth, bottom: outer.top + tableBox.clientTop + tableBox.clientHeight };
   const controls = [...panel.querySelectorAll('.record-switch input, #record-predict-form input, button')];
   const found = [];
   for (const el of controls) {
     const target = el.type === 'checkbox' ? el.closest('label') : el;
+    // Where the panel scrolls (a screen too small for all of it), each control as the teacher scrolls to it.
+    if (!el.classList.contains('record-reveal')) target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const r = target.getBoundingClientRect();
     if (r.width === 0 || r.height === 0) continue;
     if (el.classList.contains('record-reveal') &&
@@ -218,7 +224,7 @@ export const scenarios = [
   {
     name: "at scale 0.7 a click in a number box's reaches, below it and at the numbers' box's foot, puts the cursor in it",
     async run({ page, open }) {
-      await page.setViewport({ width: 560, height: 335 + 48, dpr: 1 });
+      await page.setViewport({ width: 560, height: 335 + STRIP.row, dpr: 1 });
       await open();
       for (const id of NUMBERS) {
         for (const [where, at] of [['below it', (r) => r.bottom + 2], ["at the numbers' box's foot", (r) => r.top - 1.5]]) {
@@ -241,9 +247,9 @@ export const scenarios = [
   // edge a shade apart whenever an element in it is added or removed (the numbers' box's reach alone does it), so
   // that a comparison there would measure Chromium, not the reaches.
   ...[
-    { viewport: { width: 800, height: 479 + 48 }, of: CHECKS },
-    { viewport: { width: 720, height: 431 + 48 }, of: NUMBERS },
-    { viewport: { width: 560, height: 335 + 48 }, of: NUMBERS, engines: ['firefox', 'webkit'] },
+    { viewport: { width: 800, height: 479 + STRIP.row }, of: CHECKS },
+    { viewport: { width: 720, height: 431 + STRIP.row }, of: NUMBERS },
+    { viewport: { width: 560, height: 335 + STRIP.row }, of: NUMBERS, engines: ['firefox', 'webkit'] },
   ].map(({ viewport, of, engines }) => ({
     name: `the reaches of ${of.join(', ')} draw nothing in the window at ${viewport.width} x ${viewport.height}`,
     engines,

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { waitFor, afterPaint, stageShot, sleep, press } from '../lesson.mjs';
 import { readJpeg, crop, enlarge, difference, nearestDifference, steepness, COLOURS } from '../driver/picture.mjs';
-import { BOX, BACKGROUND_FEATURES, stageFit } from '../geometry.mjs';
+import { BOX, BACKGROUND_FEATURES, stageFit, STRIP } from '../geometry.mjs';
 
 
 const SIZES = [
@@ -97,7 +97,7 @@ async function sharpOnce(page, repo, keep, label, atScale1) {
 const PICTURE_RATIOS = [
   { width: 720, height: 431, twice: false }, // 0.9
   { width: 800, height: 479, twice: false }, // 1
-  { width: 880, height: 527 + 48, twice: true },  // 1.1, the strip below
+  { width: 880, height: 527 + STRIP.row, twice: true },  // 1.1, the strip below
   { width: 1000, height: 599, twice: true }, // 1.25
 ];
 
@@ -138,7 +138,7 @@ function linePlaces(image) {
 
 // The lines drawn on a stage enlarged by a scale that is not a whole number, as a maximised browser enlarges it:
 // each lies where it lies at scale 1, enlarged with the stage, give or take a device pixel.
-const LINE_SCALE = { width: 1200, height: 719 + 48, scale: 1.5 };  // the strip below
+const LINE_SCALE = { width: 1200, height: 719 + STRIP.row, scale: 1.5 };  // the strip below
 
 const linesEnlarged = {
   name: `a moved line at its place on the stage enlarged ${LINE_SCALE.scale} times`,
@@ -189,7 +189,7 @@ export const scenarios = [
     async run(ctx) {
       await ctx.open();
       const { image: atScale1 } = await stageShot(ctx.page);
-      await ctx.page.setViewport({ width: 1600, height: 958 + 48, dpr: 1 });  // the strip below
+      await ctx.page.setViewport({ width: 1600, height: 958 + STRIP.row, dpr: 1 });  // the strip below
       await waitFor(ctx.page, (w) => innerWidth === w, 10000, 'the new viewport', 1600);
       await expectSharp(ctx, 'enlarged', atScale1);
     },
