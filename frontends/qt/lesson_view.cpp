@@ -102,9 +102,11 @@ void LessonView::ShowFullScreen() {
   fullScreen_ = true;
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  showFullScreen();
-  // Without a window manager nothing would resize the window: it covers the screen itself.
+  // Without a window manager nothing would resize the window: it covers the screen itself. Asked before it is
+  // shown, not after: a window manager takes a move and resize of a window shown again full screen (after the screen
+  // was shared with the panel) for a normal window's, and frames it.
   setGeometry(ScreenOf(this)->geometry());
+  showFullScreen();
   PlaceCompanions();
 }
 

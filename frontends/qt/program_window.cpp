@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include "frontends/qt/announce.h"
 #include "frontends/qt/beside.h"
 #include "frontends/qt/fit.h"
+#include "frontends/qt/frame.h"
 #include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/record_panel.h"
@@ -73,6 +75,25 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
   bar_->setWindowTitle(QString::fromUtf8(timebar::BarName().data(), static_cast<qsizetype>(timebar::BarName().size())));
   lesson_.Form().Status.SetChangeHandler([this] { SyncBar(); });
   AddBarKeys();
+  // A window manager frames the windows after they are shown: the bar is placed again once the frames are known.
+  for (QObject* window : {static_cast<QObject*>(&lesson_), static_cast<QObject*>(&view_),
+                          static_cast<QObject*>(bar_.get())}) {
+    window->installEventFilter(this);
+  }
+}
+
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+  if (placed && !presenting_ && !replacePending_ && !bar_->parentWidget() && bar_->isVisible() &&
+      (watched == &Shown() || watched == bar_.get())) {
+    replacePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      replacePending_ = false;
+      if (presenting_ || bar_->parentWidget() || !bar_->isVisible()) return;
+      if (FrameOf(Shown()) != placedFrames_.first || FrameOf(*bar_) != placedFrames_.second) PlaceBar();
+    });
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 // The bar's keys, held by the lesson window like F2. A letter or an arrow is left to a number box that takes the
@@ -128,8 +149,13 @@ void ProgramWindow::PlaceBar() {
     bar_->SetDim(false);
   }
   QWidget& shown = Shown();
-  const BarPlace place = PlaceBarBeside(shown.frameGeometry(), ScreenOf(shown)->availableGeometry(), *bar_);
+  // Frames and all, beside the lesson's frame and on the screen; until the bar is framed, framed as the lesson is.
+  const QMargins own = FrameOf(*bar_);
+  const QMargins frame = own.isNull() ? FrameOf(shown) : own;
+  const BarPlace place = PlaceBarBeside(GrownByFacingFrame(shown.frameGeometry(), frame),
+                                        ScreenOf(shown)->availableGeometry().marginsRemoved(frame), *bar_);
   bar_->setGeometry(place.rect);
+  placedFrames_ = {FrameOf(shown), own};
   // Shown before the lesson is activated: a platform that activates every window it shows (offscreen does)
   // then leaves the lesson active all the same.
   bar_->show();
@@ -203,10 +229,7 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   QWidget& shown = Shown();
   const QRect area = ScreenOf(shown)->availableGeometry();
   // The frame the window manager adds, as the lesson's window has it.
-  const QMargins frame(shown.geometry().left() - shown.frameGeometry().left(),
-                       shown.geometry().top() - shown.frameGeometry().top(),
-                       shown.frameGeometry().right() - shown.geometry().right(),
-                       shown.frameGeometry().bottom() - shown.geometry().bottom());
+  const QMargins frame = FrameOf(shown);
   // A window of its own beside the lesson: its text as large as the lesson's time display, where the room beside the
   // lesson holds it (the projector's floor at least, larger with 大きく).
   const record::PanelSizes sizes =

@@ -5,9 +5,11 @@
 // beside the lesson, and in presentation mode it sits in the letterbox; its keys work wherever the focus is.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "frontends/qt/lesson_view.h"
@@ -61,6 +63,7 @@ class ProgramWindow : public QObject {
   void PlaceBar();
   void SyncBar();
   void AddBarKeys();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   LessonWindow& lesson_;
   LessonView view_;
@@ -77,6 +80,8 @@ class ProgramWindow : public QObject {
   bool sharing_ = false;
   qreal normalScale_ = 1.0;  // below 1 where the screen is too small for the lesson
   QPoint normalPlace_;       // where the lesson window stood before presentation mode
+  std::pair<QMargins, QMargins> placedFrames_;  // the shown window's and the bar's frames when the bar was placed
+  bool replacePending_ = false;
 };
 
 }  // namespace binding

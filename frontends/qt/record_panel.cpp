@@ -30,9 +30,9 @@
 #include <string>
 
 #include "frontends/qt/announce.h"
+#include "frontends/qt/flow_layout.h"
 #include "frontends/qt/graph_painter.h"
 #include "frontends/qt/graph_widget.h"
-#include "record/panel_layout.h"
 #include "frontends/qt/look.h"
 #include "frontends/qt/record_table_model.h"
 #include "record/graph.h"
@@ -117,7 +117,8 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   auto* lengths = new QLabel(QString::fromStdString(record::LengthsText()));
   lengths->setWordWrap(true);
 
-  auto* switches = new QHBoxLayout;
+  // Rows that wrap where the panel is narrow (a shared screen), so that no caption is cut.
+  auto* switches = new FlowLayout;
   for (const record::SwitchView& view : panel_.Switches()) {
     auto* box = new Switch(QString::fromStdString(view.caption));
     box->setChecked(view.on);
@@ -128,7 +129,6 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
       Refresh();
     });
   }
-  switches->addStretch();
 
   // The dialogs' buttons end in an ellipsis, as a desktop's do.
   auto* save = new QPushButton(Text(record::PanelText::SaveCsv) + QStringLiteral("…"));
@@ -139,14 +139,13 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   connect(print, &QPushButton::clicked, this, [this] { AskAndPrint(false); });
   connect(worksheet, &QPushButton::clicked, this, [this] { AskAndPrint(true); });
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
+  auto* buttons = new FlowLayout;
   for (QPushButton* button : {copy_, save, print, worksheet}) buttons->addWidget(button);
-  buttons->addStretch();
   buttons->addWidget(larger_);
   buttons->addWidget(close_);
 
   // The keyboard's way to a prediction: x and y typed, Enter in either or the button places it.
-  auto* predictions = new QHBoxLayout;
+  auto* predictions = new FlowLayout;
   for (auto [field, caption] : {std::pair{predictX_, record::PanelText::PredictX},
                                 std::pair{predictY_, record::PanelText::PredictY}}) {
     auto* label = new QLabel(Text(caption));
@@ -163,7 +162,6 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   });
   predictions->addWidget(predictAdd_);
   predictions->addWidget(predictClear_);
-  predictions->addStretch();
   predictMessage_->setWordWrap(true);
   predictMessage_->setStyleSheet(QStringLiteral("color: #a00000"));
   predictMessage_->hide();  // shown only with a reason in it, so that the graph keeps its room

@@ -27,10 +27,10 @@ BarPlace PlaceBarInLetterbox(const QSizeF& lesson, const QRect& area, TimeBarWid
   place.vertical = spareWidth > spareHeight;
   const QSize hint = HintFor(bar, place.vertical);
   if (!place.vertical) {
-    const int depth = hint.height() + 2 * kGap;
     const int width = std::min(hint.width(), area.width() - 2 * kGap);
-    place.rect = QRect(area.left() + (area.width() - width) / 2, area.bottom() + 1 - kGap - hint.height(), width,
-                       hint.height());
+    const int height = bar.heightForWidth(width);  // in two rows or more where the area is narrower than the bar
+    const int depth = height + 2 * kGap;
+    place.rect = QRect(area.left() + (area.width() - width) / 2, area.bottom() + 1 - kGap - height, width, height);
     if (spareHeight / 2 < depth) {
       // A strip of its own, the whole width: it is letterbox where the bar's controls are not.
       place.given.setBottom(depth);

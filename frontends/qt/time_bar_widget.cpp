@@ -1,11 +1,11 @@
 // Builds the bar's widgets once, in the core's order, and refreshes their texts and states from the core.
 #include "frontends/qt/time_bar_widget.h"
 
-#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
+#include "frontends/qt/flow_layout.h"
 #include "window/ride_status.h"
 
 namespace binding {
@@ -25,10 +25,11 @@ TimeBarWidget::TimeBarWidget(const ride::RideStatus& status, std::function<void(
     : QWidget(parent), status_(status), activated_(std::move(activated)) {
   setObjectName(QStringLiteral("timeBar"));
   setAccessibleName(QString::fromUtf8(timebar::BarName().data(), static_cast<qsizetype>(timebar::BarName().size())));
-  layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+  // The controls centred in a strip wider than they need, in two rows or more where it is narrower.
+  layout_ = new FlowLayout(this);
+  layout_->SetCentred(true);
   layout_->setContentsMargins(4, 2, 4, 2);
   layout_->setSpacing(4);
-  layout_->addStretch();  // the controls centred in a strip wider than they need
   for (timebar::Item item : timebar::kItems) {
     if (item == timebar::Item::GoTo) {
       slider_ = new QSlider(Qt::Horizontal, this);
@@ -62,7 +63,6 @@ TimeBarWidget::TimeBarWidget(const ride::RideStatus& status, std::function<void(
     buttons_[IndexOf(item)] = button;
     connect(button, &QPushButton::clicked, this, [this, item] { activated_(item, 0); });
   }
-  layout_->addStretch();
   Sync({});
 }
 
@@ -98,7 +98,7 @@ void TimeBarWidget::Sync(const timebar::Companions& companions) {
 void TimeBarWidget::ShowSecond(int second) { secondLabel_->setText(QStringLiteral("%1 %2").arg(second).arg(unit_)); }
 
 void TimeBarWidget::SetVertical(bool vertical) {
-  layout_->setDirection(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  layout_->SetColumn(vertical);
   slider_->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
   slider_->setInvertedAppearance(vertical);  // 0 at the top, as the ride reads downwards
   slider_->setMinimumSize(vertical ? QSize(kTarget, 160) : QSize(160, kTarget));

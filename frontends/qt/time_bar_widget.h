@@ -9,11 +9,12 @@
 #include "window/time_bar.h"
 
 class QAbstractButton;
-class QBoxLayout;
 class QLabel;
 class QSlider;
 
 namespace binding {
+
+class FlowLayout;
 
 class TimeBarWidget : public QWidget {
  public:
@@ -41,7 +42,7 @@ class TimeBarWidget : public QWidget {
   std::array<QAbstractButton*, timebar::kItems.size()> buttons_{};
   QSlider* slider_ = nullptr;
   QLabel* secondLabel_ = nullptr;
-  QBoxLayout* layout_ = nullptr;
+  FlowLayout* layout_ = nullptr;
   timebar::Companions companions_;
   QString unit_;  // the GoTo control's caption: the unit written after its second
   bool syncing_ = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Presentation mode in a real X server of 1024 x 768: F11 fills the screen with the whole lesson, enlarged 1.28 times
-# and letterboxed, every control working where it is drawn; Escape and F11 give the normal window back, in the middle
-# of a stepwise ride too. And at a QT_SCALE_FACTOR too large for the screen the window opens reduced, wholly on it.
+# Presentation mode in a real X server of 1024 x 768 under a window manager: F11 fills the screen with the whole
+# lesson, enlarged 1.28 times and letterboxed, unframed, every control working where it is drawn; Escape and F11 give
+# the normal window back, in the middle of a stepwise ride too, and full screen is full screen again after the screen
+# was shared with the panel. At a QT_SCALE_FACTOR too large for the screen the window opens reduced, wholly on it.
 source "$(dirname "$0")/lib.sh"
 
 # The enlarged lesson: 800 x 479 times 1.28 is 1024 x 613.12, centred from y 77.44.
@@ -40,16 +41,27 @@ geometry() {
     "$(awk '/  Width:/ {print $2}' <<<"$info") $(awk '/  Height:/ {print $2}' <<<"$info")"
 }
 is_geometry() { [[ "$(geometry)" == "$1" ]]; }
-normal_geometry="$(((SCREEN_W - CLIENT_W) / 2)) $(((SCREEN_H - CLIENT_H) / 2)) $CLIENT_W $CLIENT_H"
+# Full screen as the window manager has it: the whole screen, in its full-screen state, with no frame.
+is_full_screen() {
+  local shown
+  is_geometry "0 0 $SCREEN_W $SCREEN_H" || return 1
+  shown=$(xdotool search --onlyvisible --name Rovanel 2>/dev/null)
+  xprop -id "$shown" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || return 1
+  ! xprop -id "$shown" _NET_FRAME_EXTENTS | grep -q '[1-9]'
+}
 time_crop() { /usr/bin/convert "$(root_shot time)" -crop "$(screen_box "384 8 73 33" | awk '{print $3"x"$4"+"$1"+"$2}')" +repage rgb:- | md5sum; }
 time_changed_from() { [[ "$(time_crop)" != "$1" ]]; }
 
 start_x
+start_wm
 start_app
-is_geometry "$normal_geometry" || fail "the normal window is at $(geometry)"
+# Where the window manager placed the normal window: the window comes back there.
+normal_geometry="$ORIGIN_X $ORIGIN_Y $CLIENT_W $CLIENT_H"
+read -r nx ny _ _ <<<"$(geometry)"
+((nx >= 0 && ny >= 0 && nx + CLIENT_W <= SCREEN_W && ny + CLIENT_H <= SCREEN_H)) || fail "the normal window is at $(geometry)"
 
 press_key F11
-wait_until 5000 "F11 to fill the screen" is_geometry "0 0 $SCREEN_W $SCREEN_H"
+wait_until 5000 "F11 to fill the screen" is_full_screen
 wait_until 5000 "the enlarged lesson" screen_has "$(screen_box "$BOX_START")" lightorange 5000
 full=$(root_shot full)
 expect_all "$full" "0 0 $SCREEN_W 76" dark "the letterbox above the lesson"
@@ -92,10 +104,25 @@ sleep 0.5
 log "Escape: the normal window, the ride still going"
 
 press_key F11
-wait_until 5000 "F11 once more" is_geometry "0 0 $SCREEN_W $SCREEN_H"
+wait_until 5000 "F11 once more" is_full_screen
 press_key F11
 wait_until 5000 "F11 to leave" is_geometry "$normal_geometry"
 log "F11 leaves presentation mode too"
+
+# The panel has no room beside the window on this screen: F2 shares the screen full screen, F2 gives the window back;
+# F11 then is full screen again, not a framed window pushed down by its title bar, the bar wholly on the screen.
+press_key F2
+wait_until 5000 "F2 to share the screen" is_full_screen
+press_key F2
+wait_until 5000 "F2 to give the window back" is_geometry "$normal_geometry"
+press_key F11
+wait_until 5000 "F11 after the shared screen" is_full_screen
+wait_until 5000 "the enlarged lesson after the shared screen" screen_has "$(screen_box "$BOX_START")" lightorange 5000
+n=$(count_colour "$(root_shot again)" "0 712 $SCREEN_W 56" light)
+((n >= 150)) || fail "the bar is not wholly on the screen after the shared screen ($n light pixels)"
+press_key Escape
+wait_until 5000 "Escape after the shared screen" is_geometry "$normal_geometry"
+log "F11 after the screen was shared: full screen, unframed"
 start=$(now_ms)
 click_box "$BOX_EXIT"
 expect_exit_zero_within 1000 "$start"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The 表とグラフ window in a real X server on a 1920 × 1080 screen under a window manager: F2 opens it beside the
 # lesson, wholly on the screen and over none of the lesson, while the lesson keeps the keyboard; its graph gains a
-# point at each stop of a stepwise ride stepped by clicks on 次; F2 closes it again.
+# point at each stop of a stepwise ride stepped by clicks on 次; F2 closes it again. At start-up and after each F2,
+# no window of the program, title bar and borders included, covers another.
 E2E_SCREEN=1920x1080
 source "$(dirname "$0")/lib.sh"
 
@@ -36,9 +37,40 @@ frame_geometry() {
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+# Every window of the program framed by the window manager, and no two frames overlapping; else says which do.
+frames_apart() {
+  local ids=() frames=() id i j
+  mapfile -t ids < <(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null)
+  ((${#ids[@]} >= 2)) || { OVERLAP="only ${#ids[@]} window shown"; return 1; }
+  for id in "${ids[@]}"; do
+    xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' || { OVERLAP="window $id not framed yet"; return 1; }
+    frames+=("$(frame_geometry "$id")")
+  done
+  for ((i = 0; i < ${#frames[@]}; i++)); do
+    for ((j = i + 1; j < ${#frames[@]}; j++)); do
+      read -r ax ay aw ah <<<"${frames[i]}"
+      read -r bx by bw bh <<<"${frames[j]}"
+      if ((ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah)); then
+        OVERLAP="$(xdotool getwindowname "${ids[i]}") at ${frames[i]} and $(xdotool getwindowname "${ids[j]}") at ${frames[j]}"
+        return 1
+      fi
+    done
+  done
+}
+expect_frames_apart() {
+  OVERLAP=""
+  local deadline=$(($(now_ms) + 5000))
+  until frames_apart; do
+    (($(now_ms) < deadline)) || fail "$1: the windows' frames overlap: $OVERLAP"
+    sleep 0.1
+  done
+  log "$1: no window covers another"
+}
+
 start_x
 start_wm
 start_app
+expect_frames_apart "at start-up"
 click_box "$BOX_H"
 click_box "$BOX_STEPWISE"
 wait_until 5000 "次 to appear" next_shown
@@ -61,6 +93,7 @@ read -r lx ly lw lh <<<"$(frame_geometry "$WIN")"
 ((fx >= lx + lw || fx + fw <= lx || fy >= ly + lh || fy + fh <= ly)) ||
   fail "the panel's frame $fx $fy $fw $fh covers the lesson's $lx $ly $lw $lh"
 log "F2 opened the panel at $PANEL, beside the lesson at $lx $ly $lw $lh"
+expect_frames_apart "the panel opened"
 # The lesson may have moved over to make room: its clicks go where it is now.
 read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(panel_geometry "$WIN")"
 # The rows 0 to 3 recorded while it was closed: four points of about 38 pixels each.
@@ -79,6 +112,7 @@ log "a click on 次: the point of second 5"
 press_key F2
 wait_until 5000 "F2 to close the panel" panel_gone
 log "F2 closed the panel"
+expect_frames_apart "the panel closed"
 app_running || fail "the program ended with the panel"
 start=$(now_ms)
 click_box "$BOX_EXIT"

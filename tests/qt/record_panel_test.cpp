@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -68,6 +70,35 @@ int GridBelow(const QImage& page, int from) {
       grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 150 && qRed(c) < 240;
     }
   return grey;
+}
+
+// Each shown button and switch under root whose caption does not fit the room its style gives the text, line by line
+// ("caption: needs w x h, has w x h"), or that lies partly outside a widget it is in ("caption: outside ...").
+QStringList CutCaptions(const QWidget& root) {
+  QStringList cut;
+  for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button->text().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool box = qobject_cast<QCheckBox*>(button) != nullptr;
+    const QRect room = button->style()->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                                                       &option, button) & button->contentsRect();
+    for (const QWidget* in = button->parentWidget(); in; in = in->isWindow() ? nullptr : in->parentWidget()) {
+      const QRect at(button->mapTo(in, QPoint(0, 0)), button->size());
+      if (!in->rect().contains(at)) {
+        cut << QStringLiteral("%1: outside %2 at %3,%4").arg(button->text(), in->metaObject()->className())
+                   .arg(at.x()).arg(at.y());
+        break;
+      }
+    }
+    const QSize needs = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (needs.width() > room.width() || needs.height() > room.height()) {
+      cut << QStringLiteral("%1: needs %2 x %3, has %4 x %5")
+                 .arg(button->text()).arg(needs.width()).arg(needs.height()).arg(room.width()).arg(room.height());
+    }
+  }
+  return cut;
 }
 
 class RecordPanelTest : public ProgramFixture {
@@ -152,6 +183,28 @@ TEST_F(RecordPanelTest, WhereTheyDoNotFitSideBySideTheyShareTheScreenLegibly) {
   QApplication::processEvents();
   EXPECT_FALSE(program.PanelOpen());
   EXPECT_FALSE(program.Presenting()) << "the lesson kept the whole screen after the panel closed";
+}
+
+// No caption of the panel or of the teacher's bar cut off, at the sizes the program gives them: the lesson alone, the
+// panel opened (sharing the screen where the two do not fit side by side), then with 大きく, then in presentation mode.
+TEST_F(RecordPanelTest, NoCaptionIsCutOff) {
+  const auto expectWhole = [this](const char* where) {
+    QApplication::processEvents();
+    QStringList cut = CutCaptions(program.Bar());
+    if (program.PanelOpen()) cut += CutCaptions(Panel());
+    EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(QStringLiteral("; ")).toStdString();
+  };
+  expectWhole("the lesson alone");
+  OpenPanel();
+  expectWhole(program.Sharing() ? "sharing the screen" : "beside the lesson");
+  QTest::mouseClick(&Panel().LargerButton(), Qt::LeftButton);
+  ASSERT_TRUE(Panel().Large());
+  expectWhole("with 大きく");
+  QTest::mouseClick(&Panel().LargerButton(), Qt::LeftButton);
+  if (!program.Presenting()) EnterPresentation();
+  expectWhole("in presentation mode");
+  QTest::mouseClick(&Panel().LargerButton(), Qt::LeftButton);
+  expectWhole("in presentation mode with 大きく");
 }
 
 // Presentation mode lays out the lesson, the panel and the bar in one pass, as the core's layout of the screen has

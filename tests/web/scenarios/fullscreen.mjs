@@ -85,6 +85,15 @@ export const scenarios = [
       // Full screen may resize the page: the control is found again where it is now.
       await waitFor(page, () => { const el = document.getElementById('fullscreen'); return el && !el.hidden; }, 5000,
         'the control in full screen');
+      // Entering full screen resizes the viewport in steps, and the strip is placed again after each: a place read
+      // mid-way is not where the control ends up, and a click there misses it. Wait for the same place three polls
+      // in a row.
+      await waitFor(page, () => {
+        const r = document.getElementById('fullscreen').getBoundingClientRect();
+        const place = [innerWidth, innerHeight, r.left, r.top, r.width].join();
+        const seen = window.fullScreenPlaces = [...(window.fullScreenPlaces || []), place].slice(-3);
+        return seen.length === 3 && seen.every((p) => p === place);
+      }, 10000, 'the control settled in full screen');
       const [x2, y2] = await centreOf(page, 'fullscreen');
       await page.click(x2, y2);
       await waitFor(page, () => !(document.fullscreenElement || document.webkitFullscreenElement) &&
