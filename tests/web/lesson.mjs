@@ -105,9 +105,24 @@ export async function centreOf(page, id) {
   return centre;
 }
 
-// A real mouse click on a control; for a check box, on its box.
+// Where a control's centre stands once the page has stopped moving it: the same in two reads a painted frame
+// apart. A switch of the panel lays the window and the panel out again, in a later frame; a place read before that
+// is not where the control ends up, and a click there misses it.
+export async function settledCentreOf(page, id, ms = 5000) {
+  const deadline = Date.now() + ms;
+  let last = await centreOf(page, id);
+  for (;;) {
+    await page.evaluate(afterPaint);
+    const now = await centreOf(page, id);
+    if (now[0] === last[0] && now[1] === last[1]) return now;
+    if (Date.now() > deadline) throw new Error(`#${id} still moving after ${ms} ms (last at ${now})`);
+    last = now;
+  }
+}
+
+// A real mouse click on a control, where it has come to rest; for a check box, on its box.
 export async function press(page, id) {
-  const [x, y] = await centreOf(page, id);
+  const [x, y] = await settledCentreOf(page, id);
   await page.click(x, y);
 }
 
