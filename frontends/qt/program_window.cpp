@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -175,6 +176,11 @@ RecordPanel& ProgramWindow::Panel() {
     });
     panel_->SetColumnsHandler([this] {
       if (PanelOpen()) PlacePanel();
+      // Once more when the new column's width is laid out, which the panel's layout does in a later event: its
+      // least size is only known then.
+      QTimer::singleShot(0, this, [this] {
+        if (PanelOpen()) PlacePanel();
+      });
     });
     view_.SetDockedLayoutHandler([this](const record::PanelLayout& laid) {
       if (!panel_) return;
@@ -237,8 +243,11 @@ void ProgramWindow::PlacePanel(bool mayShare) {
                           area.height(), panel.Large(), panel.Columns());
   panel.StackGraphBelowTable(!sizes.graphBeside);
   panel.SetTextSizes(sizes.textPx, sizes.controlPx, sizes.graphPx);
-  const QSize wanted = panel.sizeHint().expandedTo(QSize(760, 479)) +
-                       QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  // At least its least size, where the screen holds that: placed narrower, Qt would grow the window to it
+  // afterwards, to the right, past the screen's edge or the place the pair was given.
+  const QSize outerFrame(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize least = panel.minimumSize().boundedTo(area.size() - outerFrame);
+  const QSize wanted = panel.sizeHint().expandedTo(least).expandedTo(QSize(760, 479)) + outerFrame;
   // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.
   const PairPlace pair = PlacePair(shown.frameGeometry(), wanted, area);
   if (pair.placed.intersects(QRect(pair.otherTopLeft, shown.frameGeometry().size()))) {

@@ -109,6 +109,28 @@ click_box "$BOX_NEXT"
 wait_until 10000 "a click on 次 to add the point of second 5" points_above $((four + 20))
 log "a click on 次: the point of second 5"
 
+# Switches that add columns widen the panel past the room right of the lesson: the pair is placed again, still
+# apart and wholly on the screen, not grown past the screen's right edge.
+on_screen() {
+  local id x y w h
+  for id in "$WIN" "$(panel_window)"; do
+    read -r x y w h <<<"$(frame_geometry "$id")"
+    ((x >= 0 && y >= 0 && x + w <= 1920 && y + h <= 1080)) || { OFF="$(xdotool getwindowname "$id") at $x $y $w $h"; return 1; }
+  done
+}
+read -r px py WIDE_FROM _ <<<"$(panel_geometry "$(panel_window)")"
+wide() { read -r _ _ w _ <<<"$(panel_geometry "$(panel_window)")"; ((w > WIDE_FROM + 150)); }
+xdotool mousemove $((px + 120)) $((py + 21)) click 1   # y ÷ x の値
+sleep 0.3
+xdotool mousemove $((px + 250)) $((py + 21)) click 1   # x × y の値
+wait_until 5000 "the panel to widen for two more columns" wide
+OFF=""
+wait_until 3000 "every window on the screen after two columns were added" on_screen
+expect_frames_apart "two columns added"
+log "two columns added: the panel at $(frame_geometry "$(panel_window)"), the lesson at $(frame_geometry "$WIN")"
+# The lesson moved over for the pair: its clicks go where it is now.
+read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(panel_geometry "$WIN")"
+
 press_key F2
 wait_until 5000 "F2 to close the panel" panel_gone
 log "F2 closed the panel"
