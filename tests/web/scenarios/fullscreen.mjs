@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { stageShot, waitFor, lessonUrl, centreOf } from '../lesson.mjs';
+import { stageShot, waitFor, lessonUrl, centreOf, settledCentreOf } from '../lesson.mjs';
 
 const control = (page) => page.evaluate(() => {
   const el = document.getElementById('fullscreen');
@@ -85,16 +85,9 @@ export const scenarios = [
       // Full screen may resize the page: the control is found again where it is now.
       await waitFor(page, () => { const el = document.getElementById('fullscreen'); return el && !el.hidden; }, 5000,
         'the control in full screen');
-      // Entering full screen resizes the viewport in steps, and the strip is placed again after each: a place read
-      // mid-way is not where the control ends up, and a click there misses it. Wait for the same place three polls
-      // in a row.
-      await waitFor(page, () => {
-        const r = document.getElementById('fullscreen').getBoundingClientRect();
-        const place = [innerWidth, innerHeight, r.left, r.top, r.width].join();
-        const seen = window.fullScreenPlaces = [...(window.fullScreenPlaces || []), place].slice(-3);
-        return seen.length === 3 && seen.every((p) => p === place);
-      }, 10000, 'the control settled in full screen');
-      const [x2, y2] = await centreOf(page, 'fullscreen');
+      // Entering full screen resizes the viewport in steps, and the strip is placed again after each: the control is
+      // clicked where it has come to rest.
+      const [x2, y2] = await settledCentreOf(page, 'fullscreen');
       await page.click(x2, y2);
       await waitFor(page, () => !(document.fullscreenElement || document.webkitFullscreenElement) &&
         document.getElementById('fullscreen').getAttribute('aria-label') === '全画面表示', 10000, 'full screen left');

@@ -70,6 +70,25 @@ async function tick(page, id) {
   await waitFor(page, (id) => document.getElementById(id).checked, 5000, `#${id} ticked`, id);
 }
 
+// In the horizontal table, the hidden y of a second scrolled into the table's own box (which alone scrolls), clear
+// of the sticky row headers, and clicked; waits for the value shown. Gives the box's scroll as the teacher left it.
+async function revealByClick(page, second, value) {
+  const left = await page.evaluate((column) => {
+    const box = document.querySelector('#record .record-table-box');
+    const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[column];
+    box.scrollLeft = cell.offsetLeft + cell.offsetWidth - box.clientWidth;
+    return box.scrollLeft;
+  }, second + 1);
+  const at = await page.evaluate((column) => {
+    const r = document.querySelectorAll('#record-table tbody tr')[1].cells[column].getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  }, second + 1);
+  await page.click(Math.round(at[0]), Math.round(at[1]));
+  await waitFor(page, (column, v) => document.querySelectorAll('#record-table tbody tr')[1].cells[column].textContent === v,
+    5000, `the value of ${second} s revealed`, second + 1, value);
+  return left;
+}
+
 // A stepwise ride from 順次 to its end, each stop checked in the table as it comes; optionally a prediction
 // placed before one stop.
 async function stepwiseRide(page, y, { predictAt, onPredicted, atStop } = {}) {
@@ -290,19 +309,7 @@ export const scenarios = [
       assert.deepEqual(t.rows.map((r) => r.slice(0, 3)), [[HEADER_X, '0', '1'], [HEADER.H, '0', '？']]);
       assert.equal(t.rows[0].length, 27, 'every second of the ride stands in the table');
       // A click on the hidden value of 10 s shows it, and only it.
-      // Scrolled to within the table's own box, which alone scrolls.
-      await page.evaluate(() => {
-        const box = document.querySelector('#record .record-table-box');
-        const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[11];
-        box.scrollLeft = cell.offsetLeft + cell.offsetWidth - box.clientWidth;  // clear of the sticky row headers
-      });
-      const at = await page.evaluate(() => {
-        const r = document.querySelectorAll('#record-table tbody tr')[1].cells[11].getBoundingClientRect();
-        return [r.left + r.width / 2, r.top + r.height / 2];
-      });
-      await page.click(Math.round(at[0]), Math.round(at[1]));
-      await waitFor(page, () => document.querySelectorAll('#record-table tbody tr')[1].cells[11].textContent === '200', 5000,
-        'the value of 10 s revealed');
+      await revealByClick(page, 10, '200');
       t = await readTable(page);
       assert.equal(t.rows[1][12], '？', 'the next one still hidden');
       await press(page, 'Cmdスタート');
@@ -371,19 +378,7 @@ export const scenarios = [
         assert.ok(inView(v), `second ${n}'s column out of view: ${JSON.stringify(v)}`);
         if (n === 5) {
           // The teacher scrolls on to 20 s and reveals it: nothing new to show, the scroll stays.
-          const left = await page.evaluate(() => {
-            const box = document.querySelector('#record .record-table-box');
-            const cell = document.querySelectorAll('#record-table tbody tr')[1].cells[21];
-            box.scrollLeft = cell.offsetLeft + cell.offsetWidth - box.clientWidth;
-            return box.scrollLeft;
-          });
-          const at = await page.evaluate(() => {
-            const r = document.querySelectorAll('#record-table tbody tr')[1].cells[21].getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];
-          });
-          await page.click(Math.round(at[0]), Math.round(at[1]));
-          await waitFor(page, () => document.querySelectorAll('#record-table tbody tr')[1].cells[21].textContent === '400', 5000,
-            'the value of 20 s revealed');
+          const left = await revealByClick(page, 20, '400');
           await waitFor(page, afterPaint, 5000, 'a paint');
           assert.equal((await page.evaluate(view, 6)).scrollLeft, left, 'the teacher\'s scroll undone by a reveal');
         }
