@@ -113,6 +113,19 @@ class RecordPanelTest : public ProgramFixture {
     QApplication::processEvents();
     ASSERT_TRUE(program.PanelOpen());
   }
+  // The time display at the lesson's scale, the table's text and the graph's labels as shown, in px; the table and
+  // the labels held at least as large as the time display.
+  struct Sizes {
+    double time, table, labels;
+  };
+  Sizes ReadAsLargeAsTheTime() {
+    const Sizes sizes{record::TimeDisplayPx() * program.Scale(), double(QFontInfo(Panel().TableView().font()).pixelSize()),
+                      Panel().Graph().Graph().labelPx * std::min(Panel().Graph().width() / record::kPanelWidth,
+                                                                 Panel().Graph().height() / record::kPanelHeight)};
+    EXPECT_GE(sizes.table, sizes.time - 0.5) << "the table smaller than the time display";
+    EXPECT_GE(sizes.labels, sizes.time - 0.5) << "the graph's labels smaller than the time display";
+    return sizes;
+  }
   void ClickBox(int index) { QTest::mouseClick(window.WidgetOf(form.Check[static_cast<std::size_t>(index)]), Qt::LeftButton); }
 
   // A stepwise ride started and stepped by mouse clicks on the lesson's buttons; at each stop, check(stop).
@@ -166,13 +179,7 @@ TEST_F(RecordPanelTest, WhereTheyDoNotFitSideBySideTheyShareTheScreenLegibly) {
   const QRect lesson = OnScreen(QRect(0, 0, 800, 479));
   const QRect panel(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
   EXPECT_FALSE(panel.intersects(lesson)) << "the panel over the lesson";
-  const double time = record::TimeDisplayPx() * program.Scale();
-  const double table = QFontInfo(Panel().TableView().font()).pixelSize();
-  const binding::GraphWidget& graph = Panel().Graph();
-  const double labels = graph.Graph().labelPx * std::min(graph.width() / record::kPanelWidth,
-                                                         graph.height() / record::kPanelHeight);
-  EXPECT_GE(table, time - 0.5) << "the table smaller than the time display";
-  EXPECT_GE(labels, time - 0.5) << "the graph's labels smaller than the time display";
+  const auto [time, table, labels] = ReadAsLargeAsTheTime();
   if (free.width() >= 1024 && free.height() >= 768) {
     EXPECT_GE(table, 18);
     EXPECT_GE(labels, 18 - 0.05);
@@ -246,13 +253,7 @@ TEST_F(RecordPanelTest, PresentationLaysOutTheLessonThePanelAndTheBarInOnePass) 
 TEST_F(RecordPanelTest, BesideTheLessonItReadsAsLargeAsTheTimeDisplay) {
   OpenPanel();
   if (program.Sharing()) GTEST_SKIP() << "no room beside the lesson on this screen";
-  const double time = record::TimeDisplayPx() * program.Scale();
-  const double table = QFontInfo(Panel().TableView().font()).pixelSize();
-  const binding::GraphWidget& graph = Panel().Graph();
-  const double labels = graph.Graph().labelPx * std::min(graph.width() / record::kPanelWidth,
-                                                         graph.height() / record::kPanelHeight);
-  EXPECT_GE(table, time - 0.5) << "the table smaller than the time display";
-  EXPECT_GE(labels, time - 0.5) << "the graph's labels smaller than the time display";
+  const auto [time, table, labels] = ReadAsLargeAsTheTime();
   EXPECT_FALSE(Panel().frameGeometry().intersects(Shown().frameGeometry())) << "the panel over the lesson";
   std::printf("beside the lesson: time display %.1f px, table %.1f px, graph labels %.1f px\n", time, table, labels);
 }
@@ -569,7 +570,9 @@ TEST_F(RecordPanelTest, TheNewestRowAndEveryColumnInView) {
   StepwiseRide();
   QApplication::processEvents();
   ASSERT_EQ(Model().columnCount(), 5);
-  if (!program.Sharing()) EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "a column behind the scroll bar";
+  if (!program.Sharing()) {
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "a column behind the scroll bar";
+  }
   const QRect inView = view.viewport()->rect();
   // The newest row whole within the box's height (its columns may scroll across where the panel shares the screen).
   const QRect last = view.visualRect(Model().index(25, 0));
@@ -723,7 +726,9 @@ TEST_P(Pair, Place) {
   EXPECT_EQ(placed, GetParam().expected) << placed.otherTopLeft.x() << "," << placed.otherTopLeft.y() << " / "
                                           << placed.placed.x() << "," << placed.placed.y();
   const QRect moved(placed.otherTopLeft, GetParam().other.size());
-  if (GetParam().other.width() + GetParam().size.width() <= kArea.width()) EXPECT_FALSE(moved.intersects(placed.placed));
+  if (GetParam().other.width() + GetParam().size.width() <= kArea.width()) {
+    EXPECT_FALSE(moved.intersects(placed.placed));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, Pair, testing::ValuesIn(kPairs), kCaseName);
