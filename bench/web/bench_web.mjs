@@ -92,7 +92,8 @@ const PROBE = '<script>(() => { const shown = [...document.querySelectorAll("#le
   'Promise.all(shown.map((i) => i.decode().catch(() => {}))).then(() => requestAnimationFrame(() => { ' +
   'window.__atRestPainted = performance.now(); })); })();</script>';
 // The lesson with the probe, and the floor: the same file with its scripts and code taken out, so the same elements,
-// styles and pictures and nothing else (the lines, which the page's script draws, are missing there).
+// styles and pictures and nothing else (the lines at rest as the markup's bands, which the page's script would
+// replace by its canvas).
 function loadPages(dir) {
   const text = readFileSync(page, 'latin1');
   const at = text.indexOf('<noscript><div id="noscript">');
@@ -100,8 +101,8 @@ function loadPages(dir) {
   const lesson = join(dir, 'lesson.html');
   const floor = join(dir, 'static.html');
   writeFileSync(lesson, text.slice(0, at) + PROBE + text.slice(at), 'latin1');
-  // Its scripts, and the packed code that waits in a comment.
-  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-code\n[\s\S]*?-->/g;
+  // Its scripts, and the code that waits in comments.
+  const scripts = /<script[^>]*>[\s\S]*?<\/script>|<!--lesson-(?:start|code)\n[\s\S]*?-->/g;
   const stripped = `${text.slice(0, at).replace(scripts, '')}${PROBE}${text.slice(at).replace(scripts, '')}`
     .replace('data-lesson="loading"', 'data-lesson="starting"');
   writeFileSync(floor, stripped, 'latin1');

@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = 'feb4a940c2286c12';
+const VERSION = 'c238281670ccfa1e';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 229566, "sha256": "fa4f7d6b2e7d0739145528d9bccaf5af208df137349bf65bcc5ab6085e3fa286"},
+  "index.html": {"size": 230542, "sha256": "0c9fb2424f768337274476f7b3a7abb71da04efcccdc180137329f226a584bdd"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "9087db6b19a47215ac7faeaa154fad8a35c61510d0b7123cf49dd2eaa07fe58c"}
+  "version.txt": {"size": 17, "sha256": "bdb9009775847fed4b0beb9cc038a2f98db8a5304c10150ca502bcaa2d047d2f"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.

@@ -31,13 +31,22 @@ void ExpectHas(const std::string& markup, const std::string& part) {
   EXPECT_NE(markup.find(part), std::string::npos) << "missing " << part << " in\n" << markup;
 }
 
+// Where the 2x pictures show before any script: denser than the lesson's threshold, or so large a viewport that the
+// stage is enlarged past it whichever side the teacher's strip takes.
+std::string TwiceMedia(const std::string& dppx, int aboveWidth, int aboveHeight) {
+  return "(min-resolution: " + dppx + "dppx), (min-width: " +
+         std::to_string(aboveWidth + static_cast<int>(timebar::kColumnDepth) + 1) + "px) and (min-height: " +
+         std::to_string(aboveHeight + static_cast<int>(timebar::kRowDepth) + 1) + "px)";
+}
+
 TEST(AtRestMarkup, PicturesCarryTheir2xSourceForDenseScreens) {
   AtRestMarkup markup;
+  markup.UseTwicePicturesAbove(1);
   markup.AddImage(0, 0, 50, 64);
   markup.SetImage(0, 247, 300, true);
   const std::string written = Written(markup);
-  ExpectHas(written, "<picture><source media=\"(min-resolution: 1.01dppx)\" srcset=\"data:b2 2x\"><img id=\"background\" "
-                     "src=\"data:b1\"");
+  ExpectHas(written, "<picture><source media=\"" + TwiceMedia("1.01", 800, 479) +
+                         "\" srcset=\"data:b2 2x\"><img id=\"background\" src=\"data:b1\"");
   ExpectHas(written, "srcset=\"data:h2 2x\"><img id=\"hito_0\" src=\"data:h1\" class=\"rider\"");
   ExpectHas(written, "data-picture=\"hito0\" style=\"width: 50px; height: 64px; left: 247px; top: 300px;\"></picture>");
 }
@@ -96,14 +105,64 @@ TEST(AtRestMarkup, LinesShareOneSurfaceThatSaysWhereEachLies) {
   markup.AddLine(3, 0x00FFFF00, 5);
   markup.AddLine(2, 0x0000FF00, 5);
   markup.SetLine(3, 648, 464, 704.5, 464);
-  markup.SetLine(2, 0.25, 1, 2, 3);
+  markup.SetLine(2, 0.25, 1, 0.25, 3);
   const std::string written = Written(markup);
+  // The threshold's own media: above 1.5 device pixels per window pixel, 1200 + 104 and 718.5 + 48 CSS pixels.
+  ExpectHas(written, "<source media=\"" + TwiceMedia("1.51", 1200, 719) + "\"");
   // The teacher's strip's room too, for the page's first fit: the core's, as it is.
   ExpectHas(written, "<main id=\"lesson\" tabindex=\"-1\" data-twice-above=\"1.5\"" + StripAttributes() + ">");
   ExpectHas(written, "<canvas id=\"lines\" class=\"lines\" width=\"800\" height=\"479\" data-lines=\"[{&quot;index&quot;:3,"
                      "&quot;colour&quot;:&quot;rgb(0,255,255)&quot;,&quot;width&quot;:5,&quot;x1&quot;:648,&quot;y1&quot;:"
                      "464,&quot;x2&quot;:704.5,&quot;y2&quot;:464},{&quot;index&quot;:2,&quot;colour&quot;:&quot;"
                      "rgb(0,255,0)&quot;,&quot;width&quot;:5,&quot;x1&quot;:0.25,");
+}
+
+// Until the canvas is drawn, each line at rest is a band of its colour after it in the stacking, its edges in window
+// pixels: a horizontal line's ends are its own and its width is split about it, a vertical line's likewise.
+struct RestLineCase {
+  const char* name;
+  double x1, y1, x2, y2;
+  const char* band;  // nullptr: no band
+};
+
+class RestLines : public ::testing::TestWithParam<RestLineCase> {};
+
+TEST_P(RestLines, EachLineAtRestIsABandOfItsColour) {
+  const RestLineCase& c = GetParam();
+  AtRestMarkup markup;
+  markup.AddLine(1, 0x00FF00FF, 5);
+  markup.SetLine(1, c.x1, c.y1, c.x2, c.y2);
+  const std::string written = Written(markup);
+  const std::string canvasEnd = "]\"></canvas>";
+  ASSERT_NE(written.find(canvasEnd), std::string::npos) << written;
+  const std::string after = written.substr(written.find(canvasEnd) + canvasEnd.size());
+  if (c.band == nullptr) {
+    EXPECT_EQ(after.find("rest-line"), std::string::npos) << after;
+  } else {
+    EXPECT_EQ(after.rfind(std::string("<div class=\"rest-line\" style=\"") + c.band +
+                              " background-color: rgb(255,0,255);\"></div></div>",
+                          0),
+              0u)
+        << after;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, RestLines,
+    ::testing::Values(
+        RestLineCase{"horizontal", 648, 464, 704, 464, "--left: 648; --top: 461.5; --right: 704; --bottom: 466.5;"},
+        RestLineCase{"horizontal_drawn_leftwards", 704, 432, 648.5, 432,
+                     "--left: 648.5; --top: 429.5; --right: 704; --bottom: 434.5;"},
+        RestLineCase{"vertical_drawn_upwards", 100, 300, 100, 20.25,
+                     "--left: 97.5; --top: 20.25; --right: 102.5; --bottom: 300;"},
+        RestLineCase{"of_no_length", 10, 10, 10, 10, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtRestMarkup, ASlantedLineAtRestStopsTheBuild) {
+  AtRestMarkup markup;
+  markup.AddLine(1, 0, 5);
+  markup.SetLine(1, 0, 0, 10, 1);
+  EXPECT_THROW((void)Written(markup), std::runtime_error);
 }
 
 TEST(AtRestMarkup, LinesApartInTheStackingAreRefused) {

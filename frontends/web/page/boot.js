@@ -1,18 +1,18 @@
 // Tells a file that came whole from one that did not (a copy cut short, a script that failed while starting), and
 // both from a server whose security policy blocks the lesson's code: the page then says which, instead of showing a
-// stage that would never answer.
-// The page's scripts all stand before the stage, where running them cannot hold up its first paint (WebKit
-// stops parsing before a script that follows visible content, and paints only at its next frame); whatever
-// works on the stage waits here until the document is parsed.
+// stage that would never answer. It is the only script that runs before the stage at rest is on the screen: the
+// page's other code waits in comments after the stage (a browser paints a local file only once it has parsed all
+// of it, and a comment costs it the least), and this script starts it once the stage's first frame is painted.
+// Until the lesson is ready it holds the clicks on the stage's controls.
 'use strict';
 
 const Boot = (() => {
   const root = document.documentElement;
   const data = document.currentScript ? document.currentScript.dataset : {};
-  // The page's scripts that the parser runs, and those its last one starts later; each reports at its end, and a
-  // script cut short never runs.
+  // The page's scripts that the parser runs (the one that starts the others), and those the last of the early ones
+  // unpacks; the early ones count once their index is read. Each reports at its end: a script cut short never runs.
   const parsed = Number(data.scripts || 0);
-  const expected = parsed + Number(data.later || 0);
+  let expected = parsed + Number(data.later || 0);
   let arrived = 0;
   root.dataset.lesson = 'starting';
   // The file's last node: a copy cut anywhere before it lacks it.
@@ -44,7 +44,48 @@ const Boot = (() => {
   document.addEventListener('DOMContentLoaded', () => {
     if (arrived < parsed || !whole()) damaged();
   });
-  return {
+  // Until the lesson is ready its controls do nothing: a click on a button or a box (by mouse, touch or key) is
+  // held and given to the lesson once it is ready, in order, as the desktop's queue would; typing into a number
+  // box is not taken.
+  let ready = false;
+  const held = [];
+  const onStage = (target) => target instanceof Element && target.closest('#lesson') !== null;
+  document.addEventListener('click', (e) => {
+    const control = e.target instanceof HTMLButtonElement ||
+      (e.target instanceof HTMLInputElement && e.target.type === 'checkbox');
+    if (ready || !control || !onStage(e.target)) return;
+    e.preventDefault();  // a box is not ticked yet: it is ticked when the lesson takes the click
+    e.stopImmediatePropagation();
+    held.push(e.target);
+  }, {capture: true});
+  document.addEventListener('beforeinput', (e) => {
+    if (!ready && onStage(e.target)) e.preventDefault();
+  }, {capture: true});
+
+  // The early scripts, as they are, in the comment after the stage: a line naming each with its length, then their
+  // code. Each runs as an inline script, in order, and reports itself at its end.
+  const EARLY = 'lesson-start\n';
+  function runEarly() {
+    const block = [...document.body.childNodes].find((n) => n.nodeType === Node.COMMENT_NODE && n.data.startsWith(EARLY));
+    if (!block) throw new Error('the page\'s scripts are missing');
+    const text = block.data.slice(EARLY.length);
+    block.remove();
+    const newline = text.indexOf('\n');
+    const parts = JSON.parse(text.slice(0, newline));
+    let at = newline + 1;
+    for (const [, length] of parts) at += length;
+    if (at !== text.length) throw new Error('the page\'s scripts are not what their index says');
+    expected += parts.length;
+    at = newline + 1;
+    for (const [, length] of parts) {
+      const code = document.createElement('script');
+      code.textContent = text.slice(at, at + length);
+      at += length;
+      document.body.append(code);  // an inline script inserted runs at once
+    }
+  }
+
+  const api = {
     // Runs fn once the document is parsed (at once if it is), unless the lesson cannot start: a copy cut short lacks
     // elements that fn would work on. The check above, registered first, has run by then.
     whenParsed(fn) {
@@ -55,6 +96,27 @@ const Boot = (() => {
       else unlessDamaged();
     },
     arrived() { arrived++; },
+    // Starts the page's code once the stage at rest is on the screen: after the frame that paints its shown
+    // pictures, decoded.
+    startWhenShown() {
+      api.whenParsed(() => {
+        const shown = [...document.querySelectorAll('#lesson img')].filter((img) => !img.hidden);
+        Promise.all(shown.map((img) => img.decode().catch(() => {})))
+          .then(() => requestAnimationFrame(() => setTimeout(() => {
+            try {
+              runEarly();
+            } catch {
+              damaged();
+            }
+          }, 0)));
+      });
+    },
+    get ready() { return ready; },
+    // The lesson is ready: the clicks held until now reach it, in their order.
+    release() {
+      ready = true;
+      for (const control of held.splice(0)) control.click();
+    },
     // Once the later scripts have run.
     check() {
       if (arrived < expected) damaged();
@@ -62,4 +124,5 @@ const Boot = (() => {
     damaged,
     failedToStart,
   };
+  return api;
 })();

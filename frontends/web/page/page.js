@@ -151,7 +151,7 @@ const Page = (() => {
   function fail(kind) {
     if (ended) return;
     // A lesson that fails before it is ready did not come whole out of its file.
-    if (kind === 'stopped' && !Stage.ready) {
+    if (kind === 'stopped' && !Boot.ready) {
       stop();
       Boot.failedToStart();
       return;
@@ -334,7 +334,7 @@ const Page = (() => {
         drawLines();
         if (ended || root.dataset.lesson !== 'starting') return;
         root.dataset.lesson = 'ready';
-        Stage.release();
+        Boot.release();
       });
     },
 

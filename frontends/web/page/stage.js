@@ -1,6 +1,7 @@
-// The stage's geometry and drawing, and the stage at rest as the file's markup holds it: fitted to the viewport,
-// with its pictures and lines, in the first frame, and its controls holding a click until the lesson is ready.
-// The page's binding, which starts after that frame with the lesson's code, fits and draws with the same functions.
+// The stage's geometry and drawing, and the stage at rest as the file's markup holds it: fitted to the viewport by
+// the script, with the pictures the lesson chooses and the lines on their canvas, in the first frame after the one
+// the markup and the styles alone painted. The page's binding, which starts with the lesson's code after that,
+// fits and draws with the same functions.
 'use strict';
 
 const Stage = (() => {
@@ -101,11 +102,15 @@ const Stage = (() => {
     ctx.fill();
   }
 
-  // The lines' surface at the stage's device pixels, drawn afresh.
+  // The lines' surface at the stage's device pixels, drawn afresh. Where the stage is not a whole number of device
+  // pixels the surface is sized to its own whole pixels, not to the stage, so that the engine shows it pixel for
+  // pixel: stretched by the fraction over the stage (WebKit does), every line would blur.
   function drawLines(canvas, lines, ratio, resize) {
     if (resize) {
       canvas.width = Math.round(kWidth * ratio);
       canvas.height = Math.round(kHeight * ratio);
+      canvas.style.width = `${canvas.width / ratio}px`;
+      canvas.style.height = `${canvas.height / ratio}px`;
     }
     const ctx = canvas.getContext('2d');
     ctx.clearRect(0, 0, canvas.width, canvas.height);
@@ -116,15 +121,9 @@ const Stage = (() => {
   // and with it the scaled stage, whose layer it then paints at window size and stretches. The first call decides.
   const drawnInMemory = (canvas) => canvas.getContext('2d', {willReadFrequently: true});
 
-  // Until the lesson is ready its controls do nothing: a click on a button or a box (by mouse, touch or key) is
-  // held and given to the lesson once it is ready, in order, as the desktop's queue would; typing into a number
-  // box is not taken.
-  let ready = false;
-  const held = [];
-
-  // The stage at rest from the markup, as the lesson set it when the markup was written, in its place in the
-  // first frame: fitted there, not while the file is still parsed, where reading the viewport's size would lay out
-  // the page early and once more than a static page does.
+  // The stage at rest from the markup, as the lesson set it when the markup was written: fitted by the script's own
+  // rule (an engine without the styles' functions gets its place only here), and its lines drawn on the canvas in
+  // place of the markup's bands, which show them until then.
   function atRest() {
     const stage = document.getElementById('lesson');
     if (!stage) return;
@@ -143,22 +142,10 @@ const Stage = (() => {
       drawnInMemory(canvas);
       drawLines(canvas, JSON.parse(canvas.dataset.lines), ratio, true);
     }
+    for (const band of stage.querySelectorAll('.rest-line')) band.remove();
   }
 
-  Boot.whenParsed(() => {
-    const stage = document.getElementById('lesson');
-    if (!stage) return;
-    stage.addEventListener('click', (e) => {
-      const control = e.target instanceof HTMLButtonElement ||
-        (e.target instanceof HTMLInputElement && e.target.type === 'checkbox');
-      if (ready || !control) return;
-      e.preventDefault();  // a box is not ticked yet: it is ticked when the lesson takes the click
-      e.stopImmediatePropagation();
-      held.push(e.target);
-    }, {capture: true});
-    stage.addEventListener('beforeinput', (e) => { if (!ready) e.preventDefault(); }, {capture: true});
-    requestAnimationFrame(atRest);
-  });
+  Boot.whenParsed(() => requestAnimationFrame(atRest));
 
   return {
     kWidth,
@@ -168,11 +155,5 @@ const Stage = (() => {
     setPicture,
     drawLines,
     drawnInMemory,
-    get ready() { return ready; },
-    // The lesson is ready: the clicks held until now reach it, in their order.
-    release() {
-      ready = true;
-      for (const control of held.splice(0)) control.click();
-    },
   };
 })();

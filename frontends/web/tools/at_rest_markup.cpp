@@ -1,6 +1,8 @@
 // Keeps the elements the page's calls describe and writes them as markup, each as the page's script would build it.
 #include "frontends/web/tools/at_rest_markup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,17 +113,37 @@ std::string LinesJson(const std::vector<Element::Line>& lines) {
   return out + "]";
 }
 
+// A line at rest as a band of its colour, for the first paint, before the script draws the lines on their canvas:
+// the band's edges in window pixels, which the styles put on the device pixels the canvas's rule takes. A band
+// along the window's axes is a rectangle; a line of no length draws nothing.
+std::string WriteRestLine(const Element::Line& l) {
+  const double half = l.width / 2.0;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  if (l.y1 == l.y2 && l.x1 != l.x2) {
+    left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2), top = l.y1 - half, bottom = l.y1 + half;
+  } else if (l.x1 == l.x2 && l.y1 != l.y2) {
+    left = l.x1 - half, right = l.x1 + half, top = std::min(l.y1, l.y2), bottom = std::max(l.y1, l.y2);
+  } else if (l.x1 == l.x2 && l.y1 == l.y2) {
+    return {};
+  } else {
+    throw std::runtime_error("the line " + std::to_string(l.index) + " at rest is slanted: a band of markup cannot draw it");
+  }
+  return "<div class=\"rest-line\" style=\"--left: " + Number(left) + "; --top: " + Number(top) + "; --right: " +
+         Number(right) + "; --bottom: " + Number(bottom) + "; background-color: " + l.colour + ";\"></div>";
+}
+
 const PictureSources& SourcesOf(const std::map<std::string, PictureSources>& pictures, const std::string& name) {
   const auto found = pictures.find(name);
   if (found == pictures.end()) throw std::runtime_error("no sources for the picture " + name);
   return found->second;
 }
 
-// An image with its sources: the 1x in its own src, the 2x for a dense screen in a picture element around it.
-std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures);
+// An image with its sources: the 1x in its own src, the 2x in a picture element around it, where the media say.
+std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures, const std::string& twiceMedia);
 
-std::string WriteElement(const Element& e, const std::map<std::string, PictureSources>& pictures) {
-  if (!e.picture.empty()) return WriteImage(e, pictures);
+std::string WriteElement(const Element& e, const std::map<std::string, PictureSources>& pictures,
+                         const std::string& twiceMedia = {}) {
+  if (!e.picture.empty()) return WriteImage(e, pictures, twiceMedia);
   std::string out = "<" + e.tag;
   for (const auto& [name, value] : e.attributes) {
     out += " " + name;
@@ -134,18 +156,28 @@ std::string WriteElement(const Element& e, const std::map<std::string, PictureSo
   }
   out += ">";
   if (e.tag == "img" || e.tag == "input") return out;
-  for (const Element& child : e.children) out += WriteElement(child, pictures);
+  for (const Element& child : e.children) out += WriteElement(child, pictures, twiceMedia);
   return out + Escaped(e.text, false) + "</" + e.tag + ">";
 }
 
-std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures) {
+std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures, const std::string& twiceMedia) {
   const PictureSources& sources = SourcesOf(pictures, e.picture);
   e.picture.clear();
   e.attributes.emplace(e.attributes.begin() + 1, "src", sources.once);
-  // Where a CSS pixel is more than one device pixel. A plain srcset would not do: Chromium takes a denser source
-  // it holds already, and every data: URL counts as held.
-  return "<picture><source media=\"(min-resolution: 1.01dppx)\" srcset=\"" + sources.twice + " 2x\">" +
+  // A plain srcset would not do: Chromium takes a denser source it holds already, and every data: URL counts as
+  // held.
+  return "<picture><source media=\"" + twiceMedia + "\" srcset=\"" + sources.twice + " 2x\">" +
          WriteElement(e, pictures) + "</picture>";
+}
+
+// Where the lesson shows the 2x pictures (a picture pixel over more than twiceAbove device pixels), as far as media
+// queries can tell before any script: on a screen denser than that, and where the viewport is so large that the
+// stage is enlarged past it beside the teacher's strip, whichever side the strip takes. The script corrects the
+// choice where neither is certain.
+std::string TwiceMedia(double twiceAbove, int width, int height) {
+  const double wide = width * twiceAbove + timebar::kColumnDepth + 1, tall = height * twiceAbove + timebar::kRowDepth + 1;
+  return "(min-resolution: " + Number(twiceAbove + 0.01) + "dppx), (min-width: " + Number(std::ceil(wide)) +
+         "px) and (min-height: " + Number(std::ceil(tall)) + "px)";
 }
 
 }  // namespace
@@ -318,19 +350,22 @@ std::string AtRestMarkup::Write(const std::map<std::string, PictureSources>& pic
                     row + "px; --strip-column: " + column + "px\">\n";
   // The window's caption, for screen readers only.
   out += "<h1 id=\"lesson-title\" class=\"visually-hidden\">" + Escaped(title_, false) + "</h1>\n";
+  const std::string twiceMedia = TwiceMedia(twiceAbove_, width, height);
   out += "<div id=\"scene\" role=\"img\" aria-label=\"" + Escaped(sceneName, true) +
-         "\" aria-describedby=\"scene-description\">\n" + WriteElement(background, pictures);
+         "\" aria-describedby=\"scene-description\">\n" + WriteElement(background, pictures, twiceMedia);
   for (const auto& e : scene_) {
     if (e.get() != lines_) {
-      out += WriteElement(*e, pictures);
+      out += WriteElement(*e, pictures, twiceMedia);
       continue;
     }
-    // The lines' surface at the window's size; stage.js draws them in the first frame from what it says of them.
+    // The lines' surface at the window's size, which stage.js draws from what it says of them once the stage is on
+    // the screen; until then the same lines as bands of markup in its place in the stacking.
     Element canvas = *e;
     canvas.Set("width", std::to_string(width));
     canvas.Set("height", std::to_string(height));
     canvas.Set("data-lines", LinesJson(e->lines));
     out += WriteElement(canvas, pictures);
+    for (const Element::Line& line : e->lines) out += WriteRestLine(line);
   }
   out += "</div>\n";
   for (const auto& e : stage_) {

@@ -13,15 +13,15 @@ import tempfile
 
 from packed_code import pack
 
-# The scripts that show the stage at rest in the first frame, before the lesson's code has started.
-EARLY_STAGE = ["yield.js", "stage.js"]
+# The scripts that take the stage at rest over from the markup (its fit by script, its pictures' choice, its lines on
+# their canvas), first of the later ones: until they run, the markup and the styles show it.
+STAGE = ["yield.js", "stage.js"]
 # After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
 # the record panel (table and graph), the teacher's control strip that holds the first and the panel's toggle. They join the page once the lesson runs, so the stage at rest is written
 # without them.
 ADDITIONS = ["fullscreen.js", "touch_targets.js", "record_panel.js", "time_bar.js"]
 # Started by start.js after the stage at rest is painted, from one comment that holds them and the wasm packed with
-# zlib (packed_code.py): a browser paints a local file only once it has parsed all of it, and it passes over a
-# comment about twice as fast as over a script, without compiling it; packed, there is a third as much of it.
+# zlib (packed_code.py): packed, there is a third as much of it.
 STYLES = ["page.css", "fullscreen.css", "touch_targets.css", "record_panel.css", "time_bar.css"]
 
 
@@ -64,6 +64,18 @@ def inline_script(code: str, name: str) -> str:
     return f"<script>\n{js_ascii(code, name)}\nBoot.arrived();\n</script>"
 
 
+def early_scripts(parts: list) -> str:
+    """The early scripts as they are in one comment (a line naming each with its length, then their code one after
+    the other), which the boot script reads and runs once the stage at rest is painted."""
+    codes = [(name, f"{js_ascii(code, name)}\nBoot.arrived();\n") for name, code in parts]
+    for name, code in codes:
+        # Only these end a comment.
+        if "-->" in code or "--!>" in code:
+            raise SystemExit(f"{name}: holds text that would end a comment")
+    index = json.dumps([[name, len(code)] for name, code in codes], separators=(",", ":"))
+    return f"<!--lesson-start\n{index}\n{''.join(code for _, code in codes)}-->"
+
+
 def later_script(code: str, name: str) -> bytes:
     # Like a parsed script, it reports itself whole at its end.
     return f"{js_ascii(code, name)}\nBoot.arrived();\n".encode("ascii")
@@ -90,7 +102,7 @@ def main() -> None:
 
     source = lambda name: (args.source / name).read_text(encoding="utf-8")
     code_name = args.code.name
-    small = minified(args.node, {name: source(name) for name in [*STYLES, "boot.js", *EARLY_STAGE, "unzip.js",
+    small = minified(args.node, {name: source(name) for name in [*STYLES, "boot.js", *STAGE, "unzip.js",
                                                                  "start.js", "page.js", *ADDITIONS]}
                      | {code_name: args.code.read_text(encoding="utf-8")})
     read = lambda name: small[name]
@@ -110,19 +122,23 @@ def main() -> None:
         at_rest = markup.read_text(encoding="utf-8")
     inflater = subprocess.run([args.node, str(pathlib.Path(__file__).with_name("inflater.mjs"))], check=True, text=True,
                               capture_output=True).stdout
-    # Before the first paint only what shows the stage at rest; the page's binding starts with the lesson's code.
-    parsed = named(EARLY_STAGE) + [("inflater.js", inflater)] + named(["unzip.js", "start.js"])
-    later = named(["page.js"] + ADDITIONS) + [(code_name, read(code_name))]
-    # The boot script first, then the messages for a copy that cannot start (hidden until then), so that a copy cut
-    # anywhere after them can still show one; then the other scripts, before the stage: a script after visible
-    # content would hold up the first paint in WebKit. The data after the stage; its last node tells a whole file
-    # from one cut short.
-    scripts = [inline_script(code, name) for name, code in parsed]  # the last one starts the later ones
-    data = [pack([(name, later_script(code, name)) for name, code in later] + [("wasm", args.wasm.read_bytes())]),
+    # Like every script but the boot script, the rest waits in comments after the stage until its first paint: a
+    # browser paints a local file only once it has parsed all of it, and it passes over a comment about twice as
+    # fast as over a script, without compiling or running it. First what unpacks the code, as it is; then, packed,
+    # what takes the stage over from the markup, the page's binding and the lesson's code.
+    early = [("inflater.js", inflater)] + named(["unzip.js", "start.js"])
+    later = named(STAGE + ["page.js"] + ADDITIONS) + [(code_name, read(code_name))]
+    # The boot script first, then the one line that starts the rest once the stage is painted, then the messages for
+    # a copy that cannot start (hidden until then), so that a copy cut anywhere after them can still show one; then
+    # the stage. Nothing that runs follows visible content: WebKit stops parsing before such a script and paints only
+    # at its next frame. The code after the stage, inert; the file's last node tells a whole file from one cut short.
+    starter = inline_script("Boot.startWhenShown();", "the starter")
+    data = [early_scripts(early),
+            pack([(name, later_script(code, name)) for name, code in later] + [("wasm", args.wasm.read_bytes())]),
             "<!--lesson-end-->"]
-    boot_script = (f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n{js_ascii(read("boot.js"), "boot.js")}'
-                   '\n</script>')
-    page = html_ascii(shell.replace("<!--STAGE-->", "\n".join(scripts) + "\n" + at_rest.rstrip("\n")))
+    boot_script = (f'<script data-scripts="1" data-later="{len(later)}">\n{js_ascii(read("boot.js"), "boot.js")}'
+                   '\n</script>\n' + starter)
+    page = html_ascii(shell.replace("<!--STAGE-->", at_rest.rstrip("\n")))
     page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
             .replace("<!--SCRIPTS-->", "\n".join(data)))
     args.out.write_text(page, encoding="ascii")

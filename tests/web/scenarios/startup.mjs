@@ -6,18 +6,21 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { readState, press, waitFor, stageShot, lessonUrl, rideAtLeast, sleep } from '../lesson.mjs';
-import { countColour } from '../driver/picture.mjs';
-import { REST_BARS, STRIP } from '../geometry.mjs';
+import { countColour, crop } from '../driver/picture.mjs';
+import { REST_BARS, STRIP, STAGE } from '../geometry.mjs';
 
-// The file with its last script, which starts the lesson's code and wasm, kept as an inert data block.
+// The lines at rest with a margin of two window pixels: x, y, width, height.
+const REST_LINES = [646, 427, 60, 42];
+
+// The file with the line that starts the page's code kept inert, and the test to start it: the stage at rest as
+// the markup and the styles show it in the first paint, for as long as the test needs.
+const STARTER = '<script>\nBoot.startWhenShown();\nBoot.arrived();\n</script>';
 function heldCopy(file) {
   const text = readFileSync(file, 'latin1');
-  const at = text.lastIndexOf('<script>');
-  const end = text.indexOf('</script>', at);
-  assert.ok(at > 0 && text.indexOf('<!--lesson-code\n', end) > 0, 'the packed code comes after the last script');
+  assert.equal(text.split(STARTER).length, 2, 'one starter in the file');
+  assert.ok(text.indexOf(STARTER) < text.indexOf('<main id="lesson"'), 'the starter comes before the stage');
   // The boot script counts the scripts that ran; the held one is counted by a stand-in.
-  const copy = `${text.slice(0, at)}<script>Boot.arrived();</script><script type="text/x-held" id="held">` +
-    `${text.slice(at + 8, end)}</script>${text.slice(end + 9)}`;
+  const copy = text.replace(STARTER, '<script>Boot.arrived();</script>');
   const dir = mkdtempSync(join(tmpdir(), 'lesson-held-'));
   writeFileSync(join(dir, 'held.html'), copy, 'latin1');
   return { path: join(dir, 'held.html'), remove: () => rmSync(dir, { recursive: true, force: true }) };
@@ -58,9 +61,7 @@ async function openHeld(page, path) {
 }
 
 const startCode = (page) => page.evaluate(() => {
-  const code = document.createElement('script');
-  code.textContent = document.getElementById('held').textContent;
-  document.body.append(code);
+  Boot.startWhenShown();
   return true;
 });
 
@@ -119,15 +120,21 @@ export const scenarios = [
         const after = await stageShot(page);
         keep(`after-start-${viewport.width}-${dpr}`, after.image);
         assert.deepEqual(before.geometry, after.geometry, 'the stage in the same place');
-        // At scale 1 every pixel is the same. Enlarged, edges fall between device pixels and are blended, and WebKit
-        // blends them one step differently from one paint to the next, the stage's last, partly covered row even
-        // with the letterbox: the whole device pixels are compared, one step apart at most.
+        // On whole device pixels every pixel is the same, but for a step of blending at a rounded corner (the first
+        // paint has no canvas yet, and an engine blends a layer above one a step differently). Enlarged, the stage's
+        // last, partly covered row is compared without the letterbox, and the edges of the pictures, scaled between
+        // device pixels, are blended anew in another paint of the same picture: there a few hundred pixels may
+        // differ by more, but none on the lines, which both paints put on whole device pixels.
         const scaled = viewport.width !== 800;
         const { width, height } = after.geometry;
         const k = after.k;
-        const off = differing(before.image, after.image, scaled ? Math.floor(width * k) : before.image.width,
-          scaled ? Math.floor(height * k) : before.image.height, scaled ? 1 : 0);
-        assert.equal(off.n, 0, `${off.n} pixels differ, first at ${off.at.join(' ')}`);
+        const w = scaled ? Math.floor(width * k) : before.image.width, h = scaled ? Math.floor(height * k) : before.image.height;
+        const off = differing(before.image, after.image, w, h, 1);
+        assert.ok(off.n <= (scaled ? w * h * 0.002 : 0), `${off.n} pixels differ, first at ${off.at.join(' ')}`);
+        const lines = crop(before.image, REST_LINES.map((v) => Math.round(v * k * width / STAGE.width)));
+        const linesAfter = crop(after.image, REST_LINES.map((v) => Math.round(v * k * width / STAGE.width)));
+        const onLines = differing(lines, linesAfter, lines.width, lines.height, 1);
+        assert.equal(onLines.n, 0, `${onLines.n} pixels of the lines at rest differ, first at ${onLines.at.join(' ')}`);
         const s = await readState(page);
         assert.equal(s.focus, 'Cmdスタート', 'スタート has the focus once ready');
       } finally {
