@@ -97,7 +97,8 @@ const Boot = (() => {
     },
     arrived() { arrived++; },
     // Starts the page's code once the stage at rest is on the screen: after the frame that paints its shown
-    // pictures, decoded.
+    // pictures, decoded. Their decoding is asked for as soon as the document is parsed: it then runs beside the
+    // first frame's style and layout, and that frame's raster finds them decoded.
     startWhenShown() {
       api.whenParsed(() => {
         const shown = [...document.querySelectorAll('#lesson img')].filter((img) => !img.hidden);

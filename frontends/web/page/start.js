@@ -1,6 +1,6 @@
-// Starts the lesson's code once the stage at rest is on the screen. The later scripts and the wasm wait in one
-// comment, packed with zlib (a line naming the parts and their sizes, then the data in base64): the parser passes
-// over it quickly, and here, after the frame that paints the stage, it is unpacked and the scripts run in order.
+// Starts the lesson's code. The later scripts and the wasm wait in one comment, packed with zlib (a line naming the
+// parts and their sizes, then the data in base64): the parser passes over it quickly, and here, run by the boot
+// script after the frame that paints the stage at rest, it is unpacked and the scripts run in order.
 'use strict';
 
 Boot.whenParsed(() => {
@@ -37,8 +37,5 @@ Boot.whenParsed(() => {
     }
     Boot.check();
   }
-  // The frame after the stage's pictures are decoded is the one that paints them; the code starts right after it.
-  const shown = [...document.querySelectorAll('#lesson img')].filter((img) => !img.hidden);
-  Promise.all(shown.map((img) => img.decode().catch(() => {})))
-    .then(() => requestAnimationFrame(() => setTimeout(() => run().catch(Boot.damaged), 0)));
+  run().catch(Boot.damaged);
 });
