@@ -15,6 +15,7 @@ import { loadavg } from 'node:os';
 import { launch } from '../../tests/web/driver/engines.mjs';
 import { waitFor, afterPaint, sleep } from '../../tests/web/lesson.mjs';
 import { tree, idlestCores, setAffinity, CORES } from './processes.mjs';
+import { withSection } from './doc_sections.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repo = join(here, '..', '..');
@@ -201,11 +202,7 @@ for (const name of configs) results.push(await measure(name));
 const text = section(results, loadAtStart);
 if (update) {
   const old = existsSync(update) ? readFileSync(update, 'utf8') : '';
-  const at = old.indexOf('## First picture in the browser');
-  const next = at >= 0 ? old.indexOf('\n## ', at + 1) : -1;
-  const before = at >= 0 ? old.slice(0, at) : old.slice(0, Math.max(0, old.indexOf('## In the browser')));
-  const after = at >= 0 ? (next >= 0 ? old.slice(next + 1) : '') : old.slice(Math.max(0, old.indexOf('## In the browser')));
-  writeFileSync(update, `${before}${text}\n${after}`);
+  writeFileSync(update, withSection(old, 'First picture in the browser', text, 'In the browser'));
   say(`wrote ${update}`);
 }
 console.log(text);

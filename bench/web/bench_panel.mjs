@@ -10,6 +10,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launch, ENGINES } from '../../tests/web/driver/engines.mjs';
 import { waitFor } from '../../tests/web/lesson.mjs';
 import { ride, FRAMES } from './ride_timing.mjs';
+import { withSection } from './doc_sections.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -115,12 +116,7 @@ for (const engine of engines) results.push(await measure(engine));
 const text = section(results, [loadBefore, loadavg()[0]]);
 if (update) {
   const old = existsSync(update) ? readFileSync(update, 'utf8') : '';
-  const at = old.indexOf(TITLE);
-  const end = at >= 0 ? old.indexOf('\n## ', at + TITLE.length) : -1;
-  const browser = old.indexOf('## In the browser');
-  const next = at >= 0 ? old.slice(0, at) + text + (end >= 0 ? old.slice(end + 1) : '')
-    : browser >= 0 ? `${old.slice(0, browser)}${text}\n${old.slice(browser)}` : `${old.replace(/\n*$/, '')}\n\n${text}`;
-  writeFileSync(update, next);
+  writeFileSync(update, withSection(old, TITLE.replace(/^## /, ''), text, 'In the browser'));
   say(`wrote ${update}`);
 }
 console.log(text);

@@ -17,6 +17,7 @@ import { launch, ENGINES, sleep } from '../../tests/web/driver/engines.mjs';
 import { openLesson, press, waitFor } from '../../tests/web/lesson.mjs';
 import { STAGE } from '../../tests/web/geometry.mjs';
 import { installFloor } from './floor.mjs';
+import { withSection } from './doc_sections.mjs';
 import { ride } from './ride_timing.mjs';
 import { realTimeRide, pausedRide } from './time_rides.mjs';
 import { tree, comm, idlestCore, setAffinity, CORES } from './processes.mjs';
@@ -485,9 +486,7 @@ if (ONLY_LOAD) {
 }
 const text = section(results);
 if (update) {
-  const old = existsSync(update) ? readFileSync(update, 'utf8') : '';
-  const at = old.indexOf('## In the browser');
-  writeFileSync(update, (at >= 0 ? old.slice(0, at) : `${old.replace(/\n*$/, '')}\n\n`) + text);
+  writeFileSync(update, withSection(existsSync(update) ? readFileSync(update, 'utf8') : '', 'In the browser', text));
   say(`wrote ${update}`);
 }
 console.log(text);

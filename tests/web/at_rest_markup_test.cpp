@@ -51,6 +51,20 @@ TEST(AtRestMarkup, PicturesCarryTheir2xSourceForDenseScreens) {
   ExpectHas(written, "data-picture=\"hito0\" style=\"width: 50px; height: 64px; left: 247px; top: 300px;\"></picture>");
 }
 
+TEST(AtRestMarkup, APictureHiddenAtRestHoldsItsSourcesWithoutLoadingThem) {
+  AtRestMarkup markup;
+  markup.UseTwicePicturesAbove(1);
+  markup.AddImage(0, 0, 50, 64);
+  markup.SetImage(0, 247, 300, false);
+  const std::string written = Written(markup);
+  ExpectHas(written, "\" data-srcset=\"data:h2 2x\"><img id=\"hito_0\" src=\"data:image/gif;base64,"
+                     "R0lGODlhAQABAAAAACwAAAAAAQABAAACAkQBADs=\" data-src=\"data:h1\" class=\"rider\"");
+  EXPECT_EQ(written.find(" src=\"data:h"), std::string::npos) << written;
+  EXPECT_EQ(written.find(" srcset=\"data:h"), std::string::npos) << written;
+  // The shown background loads its own.
+  ExpectHas(written, "\" srcset=\"data:b2 2x\"><img id=\"background\" src=\"data:b1\"");
+}
+
 TEST(AtRestMarkup, APictureWithoutSourcesStopsTheBuild) {
   AtRestMarkup markup;
   markup.AddImage(1, 3, 61, 64);

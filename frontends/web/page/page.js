@@ -323,13 +323,15 @@ const Page = (() => {
       if (mayFocus()) stage.focus({preventScroll: true});
     },
 
-    // The scene at rest is on the screen once its pictures are decoded and the next frame is drawn.
+    // The scene at rest is on the screen once its pictures are decoded and the next frame is drawn; the riders
+    // hidden at rest, whose sources fit() has just given them, are decoded by then too, so that none blinks as the
+    // ride first shows it.
     async show() {
       fit();
       // In a frame without the focus, the markup's autofocus is dropped as well (mayFocus).
       if (!mayFocus() && document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
-      const shown = [background, ...images.filter((img) => !img.hidden)];
-      await Promise.all(shown.map((img) => img.decode().catch(() => {})));
+      const pictures = [background, ...images.filter(Boolean)];
+      await Promise.all(pictures.map((img) => img.decode().catch(() => {})));
       requestAnimationFrame(() => {
         drawLines();
         if (ended || root.dataset.lesson !== 'starting') return;

@@ -49,14 +49,15 @@ const Stage = (() => {
   }
 
   // The pictures' 1x and 2x sources: the file's markup holds them as each picture's src and, in a picture element
-  // around it, its source for dense screens ("URL 2x"), read once, before the picture element goes.
+  // around it, its source for dense screens ("URL 2x"), read once, before the picture element goes; a picture
+  // hidden at rest holds them as data-src and data-srcset, which load nothing (its src is a transparent pixel).
   const pictures = {};
   function sourcesOf(img) {
     const name = img.dataset.picture;
     if (!pictures[name]) {
       const dense = img.parentElement.querySelector('source');
-      const srcset = dense.getAttribute('srcset');  // "URL 2x"
-      pictures[name] = [img.getAttribute('src'), srcset.slice(0, srcset.lastIndexOf(' '))];
+      const srcset = dense.getAttribute('srcset') ?? dense.dataset.srcset;  // "URL 2x"
+      pictures[name] = [img.dataset.src ?? img.getAttribute('src'), srcset.slice(0, srcset.lastIndexOf(' '))];
     }
     return pictures[name];
   }
@@ -131,7 +132,7 @@ const Stage = (() => {
     const twiceAbove = Number(stage.dataset.twiceAbove);
     // The markup's picture elements show the 2x where the screen is dense; they are left as they are where that is
     // the page's choice too (reading the pictures' sources, each a long string, would hold up this frame).
-    const dense = stage.querySelector('picture > source');
+    const dense = stage.querySelector('picture > source[srcset]');
     if (!dense || matchMedia(dense.media).matches !== (ratio > twiceAbove)) {
       for (const img of [document.getElementById('background'), ...stage.querySelectorAll('img.rider')]) {
         setPicture(img, ratio, twiceAbove);

@@ -163,10 +163,16 @@ std::string WriteElement(const Element& e, const std::map<std::string, PictureSo
 std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures, const std::string& twiceMedia) {
   const PictureSources& sources = SourcesOf(pictures, e.picture);
   e.picture.clear();
-  e.attributes.emplace(e.attributes.begin() + 1, "src", sources.once);
+  // A picture hidden at rest holds its sources without loading them: a browser would load and decode them before
+  // the first paint, which does not show them. The page gives them to it as it takes the stage over; until then its
+  // source is the smallest picture there is (a transparent pixel), as an image must have one.
+  const bool hidden = std::any_of(e.attributes.begin(), e.attributes.end(), [](const auto& a) { return a.first == "hidden"; });
+  const std::string prefix = hidden ? "data-" : "";
+  if (hidden) e.attributes.emplace(e.attributes.begin() + 1, "src", "data:image/gif;base64,R0lGODlhAQABAAAAACwAAAAAAQABAAACAkQBADs=");
+  e.attributes.emplace(e.attributes.begin() + (hidden ? 2 : 1), prefix + "src", sources.once);
   // A plain srcset would not do: Chromium takes a denser source it holds already, and every data: URL counts as
   // held.
-  return "<picture><source media=\"" + twiceMedia + "\" srcset=\"" + sources.twice + " 2x\">" +
+  return "<picture><source media=\"" + twiceMedia + "\" " + prefix + "srcset=\"" + sources.twice + " 2x\">" +
          WriteElement(e, pictures) + "</picture>";
 }
 

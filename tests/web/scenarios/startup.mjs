@@ -104,12 +104,18 @@ export const scenarios = [
         await openHeld(page, held.path);
         const before = await stageShot(page);
         keep(`before-start-${viewport.width}-${dpr}`, before.image);
-        if (dpr === 2) {
-          // Shown by the markup itself, before any script has chosen: the page found nothing to change.
-          const own = await page.evaluate(() => [...document.querySelectorAll('#scene > picture > img')]
-            .map((img) => img.currentSrc === img.previousElementSibling.getAttribute('srcset').replace(/ 2x$/, '')));
-          assert.ok(own.length === 7 && own.every(Boolean), `the markup shows its 2x pictures itself: ${own}`);
-        }
+        // The pictures hidden at rest load nothing before the lesson takes them over; the shown ones are the 2x
+        // where the lesson shows them, by the markup itself.
+        const pictures = await page.evaluate(() => [...document.querySelectorAll('#scene > picture > img')]
+          .map((img) => ({ hidden: img.hidden, src: img.getAttribute('src'), current: img.currentSrc,
+            twice: (img.previousElementSibling.getAttribute('srcset') || '').replace(/ 2x$/, '') })));
+        assert.equal(pictures.length, 7, 'seven pictures');
+        assert.ok(pictures.filter((p) => p.hidden).length === 5 &&
+          pictures.filter((p) => p.hidden).every((p) => p.src.length < 100 && p.current === p.src),
+          `the riders hidden at rest load nothing but a pixel: ${pictures.map((p) => p.src.slice(0, 30))}`);
+        const twice = dpr === 2 || viewport.width > 800;
+        assert.ok(pictures.filter((p) => !p.hidden).every((p) => (p.current === p.twice) === twice),
+          `the markup shows its ${twice ? '2x' : '1x'} pictures itself`);
         if (viewport.width === 800 && dpr === 1) {
           for (const { box, colour } of REST_BARS) {
             assert.equal(countColour(before.image, box, colour), box[2] * box[3], `the ${colour} line at rest before the start`);
@@ -137,6 +143,10 @@ export const scenarios = [
         assert.equal(onLines.n, 0, `${onLines.n} pixels of the lines at rest differ, first at ${onLines.at.join(' ')}`);
         const s = await readState(page);
         assert.equal(s.focus, 'Cmdスタート', 'スタート has the focus once ready');
+        // Every rider has its picture, decoded, before the ride first shows it.
+        const riders = await page.evaluate(() => [...document.querySelectorAll('img.rider')]
+          .map((img) => img.complete && img.naturalWidth > 0 && img.currentSrc !== ''));
+        assert.deepEqual(riders, Array(6).fill(true), 'every rider loaded once ready');
       } finally {
         held.remove();
       }
