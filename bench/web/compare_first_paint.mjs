@@ -1,13 +1,16 @@
 // First contentful paint of several local files in one engine, their loads interleaved (the order reversed every
 // other round) and nothing else loaded between them: for comparing copies of the page, cut one way or another,
-// with the floor. Prints each file's median and all its loads, and its ratio to the last file's median.
-//   node bench/web/compare_first_paint.mjs ENGINE FILE... FLOOR   (LOADS=n, THROTTLE=n for Chromium)
+// with the floor. Prints each file's median and all its loads, and its ratio to the last file's median. With
+// FRESH=1 a page of another site (a local server's) comes before each load, so that each is a first load in a new
+// renderer process, as a page opened in a new tab is; without it the engine keeps one process for all the files.
+//   node bench/web/compare_first_paint.mjs ENGINE FILE... FLOOR   (LOADS=n, FRESH=1, THROTTLE=n for Chromium)
 import { pathToFileURL } from 'node:url';
 import { resolve, join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch } from '../../tests/web/driver/engines.mjs';
 import { waitFor, afterPaint } from '../../tests/web/lesson.mjs';
 import { tree, idlestCores, setAffinity } from './processes.mjs';
+import { createServer } from 'node:http';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [engine, ...files] = process.argv.slice(2);
@@ -22,6 +25,9 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
+const FRESH = process.env.FRESH === '1';
+const elsewhere = createServer((request, response) => response.end('<p>another site</p>'));
+await new Promise((done) => elsewhere.listen(0, '127.0.0.1', done));
 const p = await launch(engine, { width: 800, height: 600 });
 try {
   setAffinity(tree(engine === 'webkit' ? p.bridge.pid : p.pid()), (await idlestCores(2)).join(','));
@@ -35,6 +41,7 @@ try {
     const order = files.map((_, k) => k);
     if (round % 2) order.reverse();
     for (const k of order) {
+      if (FRESH) await p.goto(`http://127.0.0.1:${elsewhere.address().port}/`);
       await p.goto(blank);
       await p.goto(pathToFileURL(resolve(files[k])).href);
       await waitFor(p, () => document.readyState === 'complete', 60000, 'the load');
@@ -57,4 +64,5 @@ try {
   });
 } finally {
   await p.close();
+  elsewhere.close();
 }
