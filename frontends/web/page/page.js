@@ -1,8 +1,8 @@
 // The page side of the browser front end: adopts the window's elements, shows what the lesson sets, queues the
 // learner's events for the lesson's own event processing, fits the stage, and ends the lesson.
 // The file's markup holds the stage at rest (written at build time by markup_main.cpp from the calls the lesson
-// makes here), which the first paint shows and stage.js then takes over; this script starts with the lesson's code
-// after stage.js, and takes each element over by its id as it stands.
+// makes here), which the first paint shows; this script starts with the lesson's code and takes each element over
+// by its id as it stands.
 'use strict';
 
 const Page = (() => {
@@ -197,7 +197,8 @@ const Page = (() => {
   window.addEventListener('pageshow', (e) => {
     if (e.persisted) location.reload();
   });
-  // The stage taken over from the markup in the next frame, where stage.js fitted it.
+  // The stage taken over from the markup in the next frame: fitted by the script, its pictures chosen, its lines on
+  // their canvas.
   requestAnimationFrame(fit);
 
   return {

@@ -1,7 +1,5 @@
-// The stage's geometry and drawing, and the stage at rest as the file's markup holds it: fitted to the viewport by
-// the script, with the pictures the lesson chooses and the lines on their canvas, in the first frame after the one
-// the markup and the styles alone painted. The page's binding, which starts with the lesson's code after that,
-// fits and draws with the same functions.
+// The stage's geometry and drawing, for the page's binding: its fit to the viewport, the choice and the sources of
+// its pictures, and the lines on their canvas, which takes them over from the markup's bands at its first drawing.
 'use strict';
 
 const Stage = (() => {
@@ -38,14 +36,6 @@ const Stage = (() => {
       ratio: scale * dpr,  // device pixels per window pixel
       strip: bar,
     };
-  }
-
-  // The stage placed at that scale, with room for a box of window pixels (the window and a companion beside or below
-  // it); the placement, for whatever follows the stage.
-  function fit(stage, box) {
-    const placed = placement(box);
-    stage.style.transform = `translate(${placed.x}px, ${placed.y}px) scale(${placed.scale})`;
-    return placed;
   }
 
   // The pictures' 1x and 2x sources: the file's markup holds them as each picture's src and, in a picture element
@@ -105,13 +95,15 @@ const Stage = (() => {
 
   // The lines' surface at the stage's device pixels, drawn afresh. Where the stage is not a whole number of device
   // pixels the surface is sized to its own whole pixels, not to the stage, so that the engine shows it pixel for
-  // pixel: stretched by the fraction over the stage (WebKit does), every line would blur.
+  // pixel: stretched by the fraction over the stage (WebKit does), every line would blur. Sized, it shows the lines
+  // in place of the bands that the markup drew them with until then.
   function drawLines(canvas, lines, ratio, resize) {
     if (resize) {
       canvas.width = Math.round(kWidth * ratio);
       canvas.height = Math.round(kHeight * ratio);
       canvas.style.width = `${canvas.width / ratio}px`;
       canvas.style.height = `${canvas.height / ratio}px`;
+      for (const band of canvas.parentElement.querySelectorAll('.rest-line')) band.remove();
     }
     const ctx = canvas.getContext('2d');
     ctx.clearRect(0, 0, canvas.width, canvas.height);
@@ -122,37 +114,10 @@ const Stage = (() => {
   // and with it the scaled stage, whose layer it then paints at window size and stretches. The first call decides.
   const drawnInMemory = (canvas) => canvas.getContext('2d', {willReadFrequently: true});
 
-  // The stage at rest from the markup, as the lesson set it when the markup was written: fitted by the script's own
-  // rule (an engine without the styles' functions gets its place only here), and its lines drawn on the canvas in
-  // place of the markup's bands, which show them until then.
-  function atRest() {
-    const stage = document.getElementById('lesson');
-    if (!stage) return;
-    const {ratio} = fit(stage, {width: kWidth, height: kHeight});
-    const twiceAbove = Number(stage.dataset.twiceAbove);
-    // The markup's picture elements show the 2x where the screen is dense; they are left as they are where that is
-    // the page's choice too (reading the pictures' sources, each a long string, would hold up this frame).
-    const dense = stage.querySelector('picture > source[srcset]');
-    if (!dense || matchMedia(dense.media).matches !== (ratio > twiceAbove)) {
-      for (const img of [document.getElementById('background'), ...stage.querySelectorAll('img.rider')]) {
-        setPicture(img, ratio, twiceAbove);
-      }
-    }
-    const canvas = document.getElementById('lines');
-    if (canvas) {
-      drawnInMemory(canvas);
-      drawLines(canvas, JSON.parse(canvas.dataset.lines), ratio, true);
-    }
-    for (const band of stage.querySelectorAll('.rest-line')) band.remove();
-  }
-
-  Boot.whenParsed(() => requestAnimationFrame(atRest));
-
   return {
     kWidth,
     kHeight,
     placement,
-    fit,
     setPicture,
     drawLines,
     drawnInMemory,

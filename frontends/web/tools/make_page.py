@@ -13,8 +13,8 @@ import tempfile
 
 from packed_code import pack
 
-# The scripts that take the stage at rest over from the markup (its fit by script, its pictures' choice, its lines on
-# their canvas), first of the later ones: until they run, the markup and the styles show it.
+# The stage's geometry and drawing, and the wait that hands the thread to the browser: first of the later scripts,
+# for the page's binding. Until the binding takes the stage over, the markup and the styles show it.
 STAGE = ["yield.js", "stage.js"]
 # After the page's own code, each on its own: the full-screen control in the bars, the fingers' wider targets,
 # the record panel (table and graph), the teacher's control strip that holds the first and the panel's toggle. They join the page once the lesson runs, so the stage at rest is written

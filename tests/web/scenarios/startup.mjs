@@ -147,6 +147,9 @@ export const scenarios = [
         const riders = await page.evaluate(() => [...document.querySelectorAll('img.rider')]
           .map((img) => img.complete && img.naturalWidth > 0 && img.currentSrc !== ''));
         assert.deepEqual(riders, Array(6).fill(true), 'every rider loaded once ready');
+        // The canvas has taken the lines over: a band left behind would stay where the lines rest while they move.
+        assert.equal(await page.evaluate(() => document.querySelectorAll('.rest-line').length), 0,
+          'no band of the lines at rest once ready');
       } finally {
         held.remove();
       }
