@@ -17,7 +17,8 @@ const Boot = (() => {
   root.dataset.lesson = 'starting';
   // The file's last node: a copy cut anywhere before it lacks it.
   const END = 'lesson-end';
-  const whole = () => [...document.body.childNodes].some((n) => n.nodeType === Node.COMMENT_NODE && n.data === END);
+  const comments = () => [...document.body.childNodes].filter((n) => n.nodeType === Node.COMMENT_NODE);
+  const whole = () => comments().some((n) => n.data === END);
 
   // The page's scripts are running: a copy whose scripts never run shows its message (page.css).
   if (window.customElements) customElements.define('scripts-off', class extends HTMLElement {});
@@ -62,14 +63,25 @@ const Boot = (() => {
     if (!ready && onStage(e.target)) e.preventDefault();
   }, {capture: true});
 
+  // The text after mark of the page's comment that starts with it, taken out of the document; null if none does.
+  function takeComment(mark) {
+    const block = comments().find((n) => n.data.startsWith(mark));
+    if (!block) return null;
+    block.remove();
+    return block.data.slice(mark.length);
+  }
+  // Runs code as an inline script: inserted, it runs at once.
+  function runScript(code) {
+    const script = document.createElement('script');
+    script.textContent = code;
+    document.body.append(script);
+  }
+
   // The early scripts, as they are, in the comment after the stage: a line naming each with its length, then their
   // code. Each runs as an inline script, in order, and reports itself at its end.
-  const EARLY = 'lesson-start\n';
   function runEarly() {
-    const block = [...document.body.childNodes].find((n) => n.nodeType === Node.COMMENT_NODE && n.data.startsWith(EARLY));
-    if (!block) throw new Error('the page\'s scripts are missing');
-    const text = block.data.slice(EARLY.length);
-    block.remove();
+    const text = takeComment('lesson-start\n');
+    if (text === null) throw new Error('the page\'s scripts are missing');
     const newline = text.indexOf('\n');
     const parts = JSON.parse(text.slice(0, newline));
     let at = newline + 1;
@@ -78,10 +90,8 @@ const Boot = (() => {
     expected += parts.length;
     at = newline + 1;
     for (const [, length] of parts) {
-      const code = document.createElement('script');
-      code.textContent = text.slice(at, at + length);
+      runScript(text.slice(at, at + length));
       at += length;
-      document.body.append(code);  // an inline script inserted runs at once
     }
   }
 
@@ -96,6 +106,8 @@ const Boot = (() => {
       else unlessDamaged();
     },
     arrived() { arrived++; },
+    takeComment,
+    runScript,
     // Starts the page's code once the stage at rest is on the screen: after the frame that paints its shown
     // pictures, decoded. Their decoding is asked for as soon as the document is parsed: it then runs beside the
     // first frame's style and layout, and that frame's raster finds them decoded.

@@ -4,13 +4,9 @@
 'use strict';
 
 Boot.whenParsed(() => {
-  const MARK = 'lesson-code\n';
-  const block = [...document.body.childNodes].find((n) => n.nodeType === Node.COMMENT_NODE && n.data.startsWith(MARK));
-
   async function run() {
-    if (!block) throw new Error('the lesson\'s code is missing');
-    const text = block.data.slice(MARK.length);
-    block.remove();
+    const text = Boot.takeComment('lesson-code\n');
+    if (text === null) throw new Error('the lesson\'s code is missing');
     const newline = text.indexOf('\n');
     const parts = JSON.parse(text.slice(0, newline));
     const binary = atob(text.slice(newline + 1).trim());
@@ -31,9 +27,7 @@ Boot.whenParsed(() => {
       // emscripten's runtime takes the wasm from its settings, which the page's script makes, rather than fetching
       // a file.
       if (wasm && typeof Module === 'object' && !Module.wasmBinary) Module.wasmBinary = wasm.bytes;
-      const code = document.createElement('script');
-      code.textContent = ascii.decode(bytes);
-      document.body.append(code);  // an inline script inserted runs at once
+      Boot.runScript(ascii.decode(bytes));
     }
     Boot.check();
   }
