@@ -142,7 +142,7 @@ const PictureSources& SourcesOf(const std::map<std::string, PictureSources>& pic
 std::string WriteImage(Element e, const std::map<std::string, PictureSources>& pictures, const std::string& twiceMedia);
 
 std::string WriteElement(const Element& e, const std::map<std::string, PictureSources>& pictures,
-                         const std::string& twiceMedia = {}) {
+                         const std::string& twiceMedia) {
   if (!e.picture.empty()) return WriteImage(e, pictures, twiceMedia);
   std::string out = "<" + e.tag;
   for (const auto& [name, value] : e.attributes) {
@@ -173,7 +173,7 @@ std::string WriteImage(Element e, const std::map<std::string, PictureSources>& p
   // A plain srcset would not do: Chromium takes a denser source it holds already, and every data: URL counts as
   // held.
   return "<picture><source media=\"" + twiceMedia + "\" " + prefix + "srcset=\"" + sources.twice + " 2x\">" +
-         WriteElement(e, pictures) + "</picture>";
+         WriteElement(e, pictures, twiceMedia) + "</picture>";
 }
 
 // Where the lesson shows the 2x pictures (a picture pixel over more than twiceAbove device pixels), as far as media
@@ -364,25 +364,25 @@ std::string AtRestMarkup::Write(const std::map<std::string, PictureSources>& pic
       out += WriteElement(*e, pictures, twiceMedia);
       continue;
     }
-    // The lines' surface at the window's size, which stage.js draws from what it says of them once the stage is on
-    // the screen; until then the same lines as bands of markup in its place in the stacking.
+    // The lines' surface at the window's size, which the page's script draws from what it says of them once it
+    // takes the stage over; until then the same lines as bands of markup in its place in the stacking.
     Element canvas = *e;
     canvas.Set("width", std::to_string(width));
     canvas.Set("height", std::to_string(height));
     canvas.Set("data-lines", LinesJson(e->lines));
-    out += WriteElement(canvas, pictures);
+    out += WriteElement(canvas, pictures, twiceMedia);
     for (const Element::Line& line : e->lines) out += WriteRestLine(line);
   }
   out += "</div>\n";
   for (const auto& e : stage_) {
     const bool focused = focusedButton_ >= 0 && buttons_.count(focusedButton_) && buttons_.at(focusedButton_) == e.get();
     if (!focused) {
-      out += WriteElement(*e, pictures);
+      out += WriteElement(*e, pictures, twiceMedia);
       continue;
     }
     Element button = *e;
     button.Flag("autofocus", true);
-    out += WriteElement(button, pictures);
+    out += WriteElement(button, pictures, twiceMedia);
   }
   out += "</main>\n<div id=\"scene-description\" hidden>" + Escaped(description_, false) + "</div>\n";
   out += "<div id=\"scene-announcement\" class=\"visually-hidden\" aria-live=\"polite\" aria-atomic=\"true\">" +
