@@ -56,18 +56,22 @@ def html_ascii(html: str) -> str:
     return non_ascii(html, lambda c: f"&#x{ord(c):x};")
 
 
+def reporting(code: str, name: str) -> str:
+    # The last line reports the script whole to the boot script: a script cut short never runs.
+    return f"{js_ascii(code, name)}\nBoot.arrived();\n"
+
+
 def inline_script(code: str, name: str) -> str:
     # Inside <script> only these could end or confuse the element; none belongs in the code.
     if re.search(r"</script|<!--", code, re.IGNORECASE):
         raise SystemExit(f"{name}: holds text that would end an inline script")
-    # The last line reports the script whole to the boot script: a script cut short never runs.
-    return f"<script>\n{js_ascii(code, name)}\nBoot.arrived();\n</script>"
+    return f"<script>\n{reporting(code, name)}</script>"
 
 
 def early_scripts(parts: list) -> str:
     """The early scripts as they are in one comment (a line naming each with its length, then their code one after
     the other), which the boot script reads and runs once the stage at rest is painted."""
-    codes = [(name, f"{js_ascii(code, name)}\nBoot.arrived();\n") for name, code in parts]
+    codes = [(name, reporting(code, name)) for name, code in parts]
     for name, code in codes:
         # Only these end a comment.
         if "-->" in code or "--!>" in code:
@@ -77,8 +81,7 @@ def early_scripts(parts: list) -> str:
 
 
 def later_script(code: str, name: str) -> bytes:
-    # Like a parsed script, it reports itself whole at its end.
-    return f"{js_ascii(code, name)}\nBoot.arrived();\n".encode("ascii")
+    return reporting(code, name).encode("ascii")
 
 
 def minified(node: str, sources: dict) -> dict:
@@ -132,12 +135,12 @@ def main() -> None:
     # a copy that cannot start (hidden until then), so that a copy cut anywhere after them can still show one; then
     # the stage. Nothing that runs follows visible content: WebKit stops parsing before such a script and paints only
     # at its next frame. The code after the stage, inert; the file's last node tells a whole file from one cut short.
-    starter = inline_script("Boot.startWhenShown();", "the starter")
+    parsed = [inline_script("Boot.startWhenShown();", "the starter")]
     data = [early_scripts(early),
             pack([(name, later_script(code, name)) for name, code in later] + [("wasm", args.wasm.read_bytes())]),
             "<!--lesson-end-->"]
-    boot_script = (f'<script data-scripts="1" data-later="{len(later)}">\n{js_ascii(read("boot.js"), "boot.js")}'
-                   '\n</script>\n' + starter)
+    boot_script = "\n".join([f'<script data-scripts="{len(parsed)}" data-later="{len(later)}">\n'
+                              f'{js_ascii(read("boot.js"), "boot.js")}\n</script>', *parsed])
     page = html_ascii(shell.replace("<!--STAGE-->", at_rest.rstrip("\n")))
     page = (page.replace("/*STYLE*/", css_ascii(css)).replace("<!--BOOT-->", boot_script)
             .replace("<!--SCRIPTS-->", "\n".join(data)))
