@@ -26,12 +26,15 @@ const WIDE = { width: 1400, height: 560 };
 let loads = 0;
 const freshUrl = (file, hash = '') => `${lessonUrl(file)}?load=${++loads}${hash}`;
 
-async function openWide(page, file, hash = '') {
-  await page.setViewport({ ...WIDE, dpr: 1 });
+// The lesson freshly loaded in a viewport of that size, ready, once the viewport is that size.
+async function openAt(page, file, { width, height }, hash = '') {
+  await page.setViewport({ width, height, dpr: 1 });
   await page.goto(freshUrl(file, hash));
   await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'data-lesson "ready"');
-  await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, 'the wide viewport', WIDE.width, WIDE.height);
+  await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, `the viewport ${width} x ${height}`,
+    width, height);
 }
+const openWide = (page, file, hash = '') => openAt(page, file, WIDE, hash);
 
 // The table as the page shows it: the header cells and the rows' cells.
 const readTable = (page) => page.evaluate(() => {
@@ -323,9 +326,7 @@ export const scenarios = [
     name: 'the horizontal table on a 1366 × 768 Chromebook: each stop\'s column in view beside the row headers, the teacher\'s scroll kept, a refused prediction kept and explained, the whole table on the printed page',
     timeout: 180000,
     async run({ page, file, engine }) {
-      await page.setViewport({ width: 1366, height: 768, dpr: 1 });
-      await page.goto(freshUrl(file, '#record'));
-      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'data-lesson "ready"');
+      await openAt(page, file, { width: 1366, height: 768 }, '#record');
       await waitFor(page, rowCount, 5000, 'the rest row', 1);
       for (const id of ['record-horizontal', 'record-mask']) await tick(page, id);
       await waitFor(page, () => document.querySelectorAll('#record-table .record-reveal').length === 25, 5000, '25 hidden values');
@@ -638,10 +639,7 @@ export const scenarios = [
     async run({ page, file }) {
       for (const size of [{ width: 1400, height: 560 }, { width: 1024, height: 768 }, { width: 1920, height: 1080 },
         { width: 600, height: 900 }, { width: 768, height: 1024 }, { width: 480, height: 300 }]) {
-        await page.setViewport({ ...size, dpr: 1 });
-        await page.goto(freshUrl(file, '#record'));
-        await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
-        await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, 'the viewport', size.width, size.height);
+        await openAt(page, file, size, '#record');
         await waitFor(page, afterPaint, 5000, 'a paint');
         const g = await page.evaluate(() => {
           const rectOf = (id) => {
@@ -770,10 +768,7 @@ export const scenarios = [
   {
     name: 'on a 1366 × 768 Chromebook the window keeps a scale of 0.7 or more with the panel open',
     async run({ page, file }) {
-      await page.setViewport({ width: 1366, height: 768, dpr: 1 });
-      await page.goto(freshUrl(file, '#record'));
-      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
-      await waitFor(page, (w) => innerWidth === w, 10000, 'the Chromebook viewport', 1366);
+      await openAt(page, file, { width: 1366, height: 768 }, '#record');
       await waitFor(page, panelShown, 5000, 'the panel');
       await waitFor(page, afterPaint, 5000, 'a paint');
       const scale = await page.evaluate(() => {
@@ -789,10 +784,7 @@ export const scenarios = [
     async run({ page, file, keep }) {
       for (const size of [{ width: 1400, height: 479 + STRIP.row }, { width: 1400, height: 560 }, { width: 1600, height: 500 }]) {
         const at = `at ${size.width} × ${size.height}`;
-        await page.setViewport({ ...size, dpr: 1 });
-        await page.goto(freshUrl(file, '#record'));
-        await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
-        await waitFor(page, (w, h) => innerWidth === w && innerHeight === h, 10000, 'the viewport', size.width, size.height);
+        await openAt(page, file, size, '#record');
         await waitFor(page, panelShown, 5000, 'the panel');
         // Each text the graph draws, with the canvas's own measure of it, in the canvas's pixels; put on the page below.
         await page.evaluate(() => {
@@ -973,10 +965,7 @@ export const scenarios = [
     name: 'on an upright screen the table follows the newest row to 25 s',
     timeout: 90000,
     async run({ page, file, keep }) {
-      await page.setViewport({ width: 768, height: 1024, dpr: 1 });
-      await page.goto(freshUrl(file, '#record'));
-      await waitFor(page, () => document.documentElement.dataset.lesson === 'ready', 30000, 'ready');
-      await waitFor(page, (w) => innerWidth === w, 10000, 'the upright viewport', 768);
+      await openAt(page, file, { width: 768, height: 1024 }, '#record');
       await waitFor(page, rowCount, 5000, 'the rest row', 1);
       await press(page, 'Cmdスタート');
       await waitFor(page, rowCount, 30000, 'the whole ride in the table', 26);
