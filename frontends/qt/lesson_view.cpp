@@ -81,15 +81,14 @@ void LessonView::Release() {
 
 bool LessonView::Hosting() const { return proxy_->widget() != nullptr; }
 
-void LessonView::ShowReduced(qreal scale) {
+void LessonView::ShowReduced(qreal scale, const QRect& within) {
   fullScreen_ = false;
   PlaceCompanions();
   if (reducedGeometry_.isNull()) {
-    const QRect area = ScreenOf(this)->availableGeometry();
     const QSize size(static_cast<int>(std::floor(lesson_.width() * scale)),
                      static_cast<int>(std::floor(lesson_.height() * scale)));
     reducedGeometry_ = QRect(
-        area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+        within.topLeft() + QPoint((within.width() - size.width()) / 2, (within.height() - size.height()) / 2), size);
   }
   showNormal();
   setFixedSize(reducedGeometry_.size());

@@ -26,9 +26,9 @@ class LessonView : public QGraphicsView {
   void Release();
   [[nodiscard]] bool Hosting() const;
 
-  // A window of fixed size, the lesson reduced by scale: centred in the screen's free area the first time,
-  // where it was before presentation mode after that.
-  void ShowReduced(qreal scale);
+  // A window of fixed size, the lesson reduced by scale: centred in within (a part of the screen's free area) the
+  // first time, where it was before presentation mode after that.
+  void ShowReduced(qreal scale, const QRect& within);
   // The whole screen, the lesson as large as fits.
   void ShowFullScreen();
   // Activates the view with the focus on a control of the lesson window, or on the lesson window itself.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 #include "frontends/qt/announce.h"
@@ -33,6 +34,13 @@ const QString kHowToPresent = QString::fromStdString(lesson::TextOf(lesson::Less
 QScreen* ScreenOf(const QWidget& widget) {
   QScreen* screen = widget.screen();
   return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// A window's frame, or before the window manager has framed it (and with none), a title bar of the style's height.
+QMargins ExpectedFrame(const QWidget& window) {
+  const QMargins known = FrameOf(window);
+  if (!known.isNull()) return known;
+  return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
 }
 
 }  // namespace
@@ -275,7 +283,8 @@ void ProgramWindow::PlacePanel(bool mayShare) {
 // The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit
 // in the view, never off-screen.
 void ProgramWindow::Open() {
-  normalScale_ = NormalScale(QSizeF(lesson_.size()), QSizeF(ScreenOf(lesson_)->availableGeometry().size()));
+  const QRect area = ScreenOf(lesson_)->availableGeometry();
+  normalScale_ = NormalScale(QSizeF(lesson_.size()), QSizeF(area.size()));
   if (normalScale_ >= 1.0) {
     normalScale_ = 1.0;
     lesson_.Open();
@@ -283,12 +292,24 @@ void ProgramWindow::Open() {
     lesson_.activateWindow();
     return;
   }
+  // Reduced, it leaves the bar a row of its own below it: the bar then neither covers the lesson nor runs off the
+  // screen, as it would beside a lesson fitted to the whole screen.
+  reducedRoom_ = ReducedRoom();
+  normalScale_ = NormalScale(QSizeF(lesson_.size()), QSizeF(reducedRoom_.size()));
   lesson_.Load();
   view_.Host();
-  view_.ShowReduced(normalScale_);
+  view_.ShowReduced(normalScale_, reducedRoom_);
   PlaceBar();
   view_.Focus(nullptr);
   lesson_.FocusFirst();
+}
+
+QRect ProgramWindow::ReducedRoom() {
+  const QRect area = ScreenOf(lesson_)->availableGeometry();
+  const QMargins own = ExpectedFrame(view_), barFrame = ExpectedFrame(*bar_);
+  const int row = BarRow(area.width() - barFrame.left() - barFrame.right(), *bar_).height() + barFrame.top() +
+                  barFrame.bottom();
+  return area.marginsRemoved(own).adjusted(0, 0, 0, -row);
 }
 
 void ProgramWindow::TogglePresentation() {
@@ -314,7 +335,7 @@ void ProgramWindow::TogglePresentation() {
     if (PanelOpen()) PlacePanel();
     view_.Focus(focus);
   } else if (normalScale_ < 1.0) {
-    view_.ShowReduced(normalScale_);
+    view_.ShowReduced(normalScale_, reducedRoom_);
     PlaceBar();
     if (PanelOpen()) PlacePanel(false);
     view_.Focus(focus);

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -61,6 +62,8 @@ class ProgramWindow : public QObject {
   // mayShare: where the two do not fit side by side, share the screen; otherwise close the panel.
   void PlacePanel(bool mayShare = true);
   void PlaceBar();
+  // The screen's free area less the reduced window's frame and a row below it for the bar, frame and all.
+  [[nodiscard]] QRect ReducedRoom();
   void SyncBar();
   void AddBarKeys();
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +82,7 @@ class ProgramWindow : public QObject {
   // closing the panel gives the lesson its window back.
   bool sharing_ = false;
   qreal normalScale_ = 1.0;  // below 1 where the screen is too small for the lesson
+  QRect reducedRoom_;  // where the reduced window is centred
   QPoint normalPlace_;       // where the lesson window stood before presentation mode
   std::pair<QMargins, QMargins> placedFrames_;  // the shown window's and the bar's frames when the bar was placed
   bool replacePending_ = false;

@@ -49,9 +49,15 @@ BarPlace PlaceBarInLetterbox(const QSizeF& lesson, const QRect& area, TimeBarWid
   return place;
 }
 
+QSize BarRow(int width, TimeBarWidget& bar) {
+  const QSize hint = HintFor(bar, false);
+  if (hint.width() <= width) return hint;
+  return {width, bar.heightForWidth(width)};
+}
+
 BarPlace PlaceBarBeside(const QRect& other, const QRect& area, TimeBarWidget& bar) {
   BarPlace place;
-  const QSize row = HintFor(bar, false);
+  const QSize row = BarRow(area.width(), bar);
   const int left = std::clamp(other.left() + (other.width() - row.width()) / 2, area.left(),
                               std::max(area.left(), area.right() + 1 - row.width()));
   if (area.bottom() - other.bottom() >= row.height()) {

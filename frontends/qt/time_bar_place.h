@@ -20,8 +20,12 @@ struct BarPlace {
 // lesson gives up a strip of the bar's depth at that side and fits in the rest. Sets the bar's orientation.
 [[nodiscard]] BarPlace PlaceBarInLetterbox(const QSizeF& lesson, const QRect& area, TimeBarWidget& bar);
 
+// The bar as a row no wider than width: its own size, or that width in two rows or more. Sets the orientation.
+[[nodiscard]] QSize BarRow(int width, TimeBarWidget& bar);
+
 // A window of its own beside the normal window: below it, else above it, else a column right or left of it, on
-// the same screen's free area. Where no side has room, at the free area's bottom edge. Sets the orientation.
+// the same screen's free area. Where no side has room, at the free area's bottom edge. A row is never wider than the
+// area. Sets the orientation.
 [[nodiscard]] BarPlace PlaceBarBeside(const QRect& other, const QRect& area, TimeBarWidget& bar);
 
 }  // namespace binding

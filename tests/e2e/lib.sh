@@ -128,6 +128,25 @@ start_wm() {
 # Variables ("NAME=value") set for the program alone, not for the tools that drive it.
 APP_ENV=()
 
+# A window's client area on the screen: "x y w h".
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")" \
+    "$(awk '/  Width:/ {print $2}' <<<"$info") $(awk '/  Height:/ {print $2}' <<<"$info")"
+}
+
+# The window as the window manager framed it: "x y w h" of its frame on the screen.
+frame_geometry() {
+  local id=$1 frame
+  frame=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' '/=/ {print $2}' | tr -d ' ')
+  local left=0 right=0 top=0 bottom=0
+  [[ -n "$frame" ]] && IFS=, read -r left right top bottom <<<"$frame"
+  local x y w h
+  read -r x y w h <<<"$(window_geometry "$id")"
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
 # Starts the program and waits until its window is mapped and painted; sets APP_PID, WIN, ORIGIN_X, ORIGIN_Y.
 start_app() {
   env "${APP_ENV[@]}" "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &

@@ -2,7 +2,8 @@
 # Presentation mode in a real X server of 1024 x 768 under a window manager: F11 fills the screen with the whole
 # lesson, enlarged 1.28 times and letterboxed, unframed, every control working where it is drawn; Escape and F11 give
 # the normal window back, in the middle of a stepwise ride too, and full screen is full screen again after the screen
-# was shared with the panel. At a QT_SCALE_FACTOR too large for the screen the window opens reduced, wholly on it.
+# was shared with the panel. At a QT_SCALE_FACTOR too large for the screen the window opens reduced, wholly on it,
+# the teacher's bar below it.
 source "$(dirname "$0")/lib.sh"
 
 # The enlarged lesson: 800 x 479 times 1.28 is 1024 x 613.12, centred from y 77.44.
@@ -127,19 +128,32 @@ start=$(now_ms)
 click_box "$BOX_EXIT"
 expect_exit_zero_within 1000 "$start"
 
-# Too large for the screen at QT_SCALE_FACTOR 2 (the screen is 512 x 384 there): reduced to fit, wholly on the screen.
+# Too large for the screen at QT_SCALE_FACTOR 2 (the screen is 512 x 384 there): reduced as far as leaves the teacher's
+# bar a row below it, the two wholly on the screen, frames and all.
 QT_SCALE_FACTOR=2 "$E2E_BIN" >"$E2E_TMP/app.log" 2>&1 &
 APP_PID=$!
 watch_over "$APP_PID"
 WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
 [[ -n "$WIN" ]] || fail "no window at QT_SCALE_FACTOR=2"
+BAR=$(timeout 20 xdotool search --sync --onlyvisible --name '^時間の操作$' 2>/dev/null | head -1) || true
+[[ -n "$BAR" ]] || fail "no bar at QT_SCALE_FACTOR=2"
+bar_below_window() {
+  local fx fy fw fh bx by bw bh
+  read -r fx fy fw fh <<<"$(frame_geometry "$WIN")"
+  read -r bx by bw bh <<<"$(frame_geometry "$BAR")"
+  ((fx >= 0 && fy >= 0 && fx + fw <= SCREEN_W && bx >= 0 && by >= fy + fh && bx + bw <= SCREEN_W &&
+    by + bh <= SCREEN_H))
+}
+wait_until 5000 "the window and the bar below it, wholly on the screen" bar_below_window
 read -r x y w h <<<"$(geometry)"
-((x >= 0 && y >= 0 && x + w <= SCREEN_W && y + h <= SCREEN_H)) || fail "at QT_SCALE_FACTOR=2 the window is at $x,$y ${w}x$h"
-((w >= SCREEN_W - 2)) || fail "at QT_SCALE_FACTOR=2 the window is only $w wide: not the largest that fits"
-log "QT_SCALE_FACTOR=2: the window at $x,$y ${w}x$h, wholly on the screen"
-# 終了 where the reduced window draws it: 1024/800 = 1.28 device pixels per lesson pixel.
+read -r _ _ fw fh <<<"$(frame_geometry "$WIN")"
+read -r _ _ _ bh <<<"$(frame_geometry "$BAR")"
+((fw >= SCREEN_W - 2 || fh * 10 >= (SCREEN_H - bh) * 8)) ||
+  fail "at QT_SCALE_FACTOR=2 the window is only ${fw}x$fh above a bar $bh high: reduced far more than needed"
+log "QT_SCALE_FACTOR=2: the window at $x,$y ${w}x$h, the bar below it, both wholly on the screen"
+# 終了 where the reduced window draws it.
 sleep 0.5
 start=$(now_ms)
-xdotool mousemove --sync $((x + 756 * 128 / 100)) $((y + 452 * 128 / 100)) click 1
+xdotool mousemove --sync $((x + 756 * w / 800)) $((y + 452 * w / 800)) click 1
 expect_exit_zero_within 1000 "$start"
 pass

@@ -10,12 +10,6 @@ source "$(dirname "$0")/lib.sh"
 panel_window() { xdotool search --onlyvisible --name '^表とグラフ$' 2>/dev/null | head -1; }
 panel_shown() { [[ -n "$(panel_window)" ]]; }
 panel_gone() { [[ -z "$(panel_window)" ]]; }
-panel_geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")" \
-    "$(awk '/  Width:/ {print $2}' <<<"$info") $(awk '/  Height:/ {print $2}' <<<"$info")"
-}
 # Pixels of the graph's covered-quantity colour (200, 0, 200) in the panel, from a fresh grab of the screen.
 graph_points() {
   local x y w h
@@ -25,17 +19,6 @@ graph_points() {
     awk '{ if (($1 - 200) ^ 2 <= 400 && $2 ^ 2 <= 400 && ($3 - 200) ^ 2 <= 400) n++ } END { print n + 0 }'
 }
 points_above() { (($(graph_points) > $1)); }
-
-# The window as the window manager framed it: "x y w h" of its frame on the screen.
-frame_geometry() {
-  local id=$1 frame
-  frame=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' '/=/ {print $2}' | tr -d ' ')
-  local left=0 right=0 top=0 bottom=0
-  [[ -n "$frame" ]] && IFS=, read -r left right top bottom <<<"$frame"
-  local x y w h
-  read -r x y w h <<<"$(panel_geometry "$id")"
-  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
-}
 
 # Every window of the program framed by the window manager, and no two frames overlapping; else says which do.
 frames_apart() {
@@ -84,7 +67,7 @@ log "stepwise ride at second 3, the panel closed"
 panel_gone || fail "the panel is open before F2"
 press_key F2
 wait_until 5000 "the panel to open" panel_shown
-PANEL=$(panel_geometry "$(panel_window)")
+PANEL=$(window_geometry "$(panel_window)")
 read -r px py pw ph <<<"$PANEL"
 ((px >= 0 && py >= 0 && px + pw <= SCREEN_W && py + ph <= SCREEN_H)) || fail "the panel at $PANEL is not wholly on the screen"
 # Beside the lesson, frames included: over none of its controls (終了, L, -L, the number boxes) nor the escalator.
@@ -95,7 +78,7 @@ read -r lx ly lw lh <<<"$(frame_geometry "$WIN")"
 log "F2 opened the panel at $PANEL, beside the lesson at $lx $ly $lw $lh"
 expect_frames_apart "the panel opened"
 # The lesson may have moved over to make room: its clicks go where it is now.
-read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(panel_geometry "$WIN")"
+read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(window_geometry "$WIN")"
 # The rows 0 to 3 recorded while it was closed: four points of about 38 pixels each.
 wait_until 5000 "the graph's points of seconds 0 to 3" points_above 100
 three=$(graph_points)
@@ -118,8 +101,8 @@ on_screen() {
     ((x >= 0 && y >= 0 && x + w <= 1920 && y + h <= 1080)) || { OFF="$(xdotool getwindowname "$id") at $x $y $w $h"; return 1; }
   done
 }
-read -r px py WIDE_FROM _ <<<"$(panel_geometry "$(panel_window)")"
-wide() { read -r _ _ w _ <<<"$(panel_geometry "$(panel_window)")"; ((w > WIDE_FROM + 150)); }
+read -r px py WIDE_FROM _ <<<"$(window_geometry "$(panel_window)")"
+wide() { read -r _ _ w _ <<<"$(window_geometry "$(panel_window)")"; ((w > WIDE_FROM + 150)); }
 xdotool mousemove $((px + 120)) $((py + 21)) click 1   # y ÷ x の値
 sleep 0.3
 xdotool mousemove $((px + 250)) $((py + 21)) click 1   # x × y の値
@@ -129,7 +112,7 @@ wait_until 3000 "every window on the screen after two columns were added" on_scr
 expect_frames_apart "two columns added"
 log "two columns added: the panel at $(frame_geometry "$(panel_window)"), the lesson at $(frame_geometry "$WIN")"
 # The lesson moved over for the pair: its clicks go where it is now.
-read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(panel_geometry "$WIN")"
+read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(window_geometry "$WIN")"
 
 press_key F2
 wait_until 5000 "F2 to close the panel" panel_gone

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -50,8 +51,11 @@ TEST_F(Presentation, NormalWindowOpensWhollyOnTheScreenAtItsSizeOrReducedToFit) 
     return testing::Message() << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
   };
   EXPECT_TRUE(free.contains(Shown().geometry())) << text(Shown().geometry()) << " on " << text(free);
-  const qreal fit = binding::FitScale(kLesson, free.size());
-  if (fit >= 1.0) {
+  // The teacher's bar beside the window, wholly on the screen.
+  const binding::TimeBarWidget& bar = program.Bar();
+  EXPECT_TRUE(free.contains(bar.frameGeometry())) << text(bar.frameGeometry()) << " on " << text(free);
+  EXPECT_FALSE(bar.frameGeometry().intersects(Shown().frameGeometry()));
+  if (binding::FitScale(kLesson, free.size()) >= 1.0) {
     // At its own size the window on the screen is the lesson window itself, not a view of it.
     EXPECT_EQ(&Shown(), &window);
     EXPECT_TRUE(window.isWindow());
@@ -59,10 +63,15 @@ TEST_F(Presentation, NormalWindowOpensWhollyOnTheScreenAtItsSizeOrReducedToFit) 
     EXPECT_EQ(Shown().size(), QSize(800, 479));
     EXPECT_EQ(program.Scale(), 1.0);
   } else {
+    // Reduced as far as leaves the teacher's bar a row of its own below the window, and the two windows' title bars
+    // the window manager may add.
     EXPECT_EQ(&Shown(), &View());
-    EXPECT_NEAR(program.Scale(), fit, 0.01);
-    EXPECT_NEAR(Shown().width(), 800 * fit, 1.0);
-    EXPECT_NEAR(Shown().height(), 479 * fit, 1.0);
+    const QSize aboveBar = free.size() - QSize(0, bar.frameGeometry().height());
+    const int titles = 2 * View().style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_LE(program.Scale(), binding::FitScale(kLesson, aboveBar));
+    EXPECT_GE(program.Scale(), binding::FitScale(kLesson, aboveBar - QSize(0, titles)) - 0.01);
+    EXPECT_NEAR(Shown().width(), 800 * program.Scale(), 1.0);
+    EXPECT_NEAR(Shown().height(), 479 * program.Scale(), 1.0);
   }
   ASSERT_NE(Shown().windowHandle(), nullptr);
   EXPECT_TRUE(Shown().windowHandle()->isVisible());
