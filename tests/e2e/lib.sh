@@ -32,7 +32,13 @@ WIN=""
 ORIGIN_X=0
 ORIGIN_Y=0
 
-log() { printf '[%s %s] %s\n' "$E2E_NAME" "$(date +%H:%M:%S.%N | cut -c1-12)" "$*"; }
+# Each line also goes to test.log in the test's folder, which a failed run keeps: its cause stays beside its pictures.
+log() {
+  local line
+  line=$(printf '[%s %s] %s' "$E2E_NAME" "$(date +%H:%M:%S.%N | cut -c1-12)" "$*")
+  printf '%s\n' "$line"
+  if [[ -d "$E2E_TMP" ]]; then printf '%s\n' "$line" >>"$E2E_TMP/test.log"; fi
+}
 
 fail() {
   log "FAIL: $*"
