@@ -163,6 +163,8 @@ void ProgramWindow::PlaceBar() {
   const QMargins frame = own.isNull() ? FrameOf(shown) : own;
   const BarPlace place = PlaceBarBeside(GrownByFacingFrame(shown.frameGeometry(), frame),
                                         ScreenOf(shown)->availableGeometry().marginsRemoved(frame), *bar_);
+  // The room grown by the bar's frame on each side: the window's frame goes that much right of and below it.
+  if (place.otherMovedTo) shown.move(*place.otherMovedTo + QPoint(frame.right(), frame.bottom()));
   bar_->setGeometry(place.rect);
   placedFrames_ = {FrameOf(shown), own};
   // Shown before the lesson is activated: a platform that activates every window it shows (offscreen does)

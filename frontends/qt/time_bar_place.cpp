@@ -70,14 +70,24 @@ BarPlace PlaceBarBeside(const QRect& other, const QRect& area, TimeBarWidget& ba
   }
   const QSize column = HintFor(bar, true);
   const int top = std::clamp(other.top(), area.top(), std::max(area.top(), area.bottom() + 1 - column.height()));
-  if (area.right() - other.right() >= column.width()) {
+  // A column only where the area is tall enough for it.
+  const bool columnFits = column.height() <= area.height();
+  if (columnFits && area.right() - other.right() >= column.width()) {
     place.vertical = true;
     place.rect = QRect(QPoint(other.right() + 1, top), column);
     return place;
   }
-  if (other.left() - area.left() >= column.width()) {
+  if (columnFits && other.left() - area.left() >= column.width()) {
     place.vertical = true;
     place.rect = QRect(QPoint(other.left() - column.width(), top), column);
+    return place;
+  }
+  if (columnFits && other.width() + column.width() <= area.width()) {
+    // The pair centred across the area, other at its own height.
+    const int otherLeft = area.left() + (area.width() - other.width() - column.width()) / 2;
+    place.vertical = true;
+    place.otherMovedTo = QPoint(otherLeft, other.top());
+    place.rect = QRect(QPoint(otherLeft + other.width(), top), column);
     return place;
   }
   bar.SetVertical(false);
