@@ -7,21 +7,14 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
-QT_SCALE_FACTOR=2 "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
-APP_PID=$!
-watch_over "$APP_PID"
-WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
-[[ -n "$WIN" ]] || fail "no window named Rovanel within 20 s"
-BAR=$(timeout 20 xdotool search --sync --onlyvisible --name '^時間の操作$' 2>/dev/null | head -1) || true
-[[ -n "$BAR" ]] || fail "no bar within 20 s"
+start_scaled_app 2
 
 # The bar a column (taller than wide) right of the window, frames and all, both wholly on the screen.
 column_right_of_window() {
-  local wx wy ww wh bx by bw bh
-  read -r wx wy ww wh <<<"$(frame_geometry "$WIN")"
-  read -r bx by bw bh <<<"$(frame_geometry "$BAR")"
-  ((wx >= 0 && wy >= 0 && wx + ww <= SCREEN_W && wy + wh <= SCREEN_H && bx >= wx + ww && bx + bw <= SCREEN_W &&
-    by >= 0 && by + bh <= SCREEN_H && bh > bw))
+  local wx ww bx bw bh
+  read -r wx _ ww _ <<<"$(frame_geometry "$WIN")"
+  read -r bx _ bw bh <<<"$(frame_geometry "$BAR")"
+  frame_on_screen "$WIN" && frame_on_screen "$BAR" && ((bx >= wx + ww && bh > bw))
 }
 wait_until 5000 "the bar in a column right of the window, both wholly on the screen" column_right_of_window
 read -r x y w h <<<"$(window_geometry "$WIN")"

@@ -153,6 +153,24 @@ frame_geometry() {
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+# Whether a window's frame lies wholly on the screen.
+frame_on_screen() {
+  local x y w h
+  read -r x y w h <<<"$(frame_geometry "$1")"
+  ((x >= 0 && y >= 0 && x + w <= SCREEN_W && y + h <= SCREEN_H))
+}
+
+# Starts the program at a QT_SCALE_FACTOR and waits for its window and the teacher's bar; sets APP_PID, WIN and BAR.
+start_scaled_app() {
+  QT_SCALE_FACTOR=$1 "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
+  APP_PID=$!
+  watch_over "$APP_PID"
+  WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
+  [[ -n "$WIN" ]] || fail "no window at QT_SCALE_FACTOR=$1 within 20 s"
+  BAR=$(timeout 20 xdotool search --sync --onlyvisible --name '^時間の操作$' 2>/dev/null | head -1) || true
+  [[ -n "$BAR" ]] || fail "no bar at QT_SCALE_FACTOR=$1 within 20 s"
+}
+
 # Starts the program and waits until its window is mapped and painted; sets APP_PID, WIN, ORIGIN_X, ORIGIN_Y.
 start_app() {
   env "${APP_ENV[@]}" "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &

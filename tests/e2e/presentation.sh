@@ -130,19 +130,12 @@ expect_exit_zero_within 1000 "$start"
 
 # Too large for the screen at QT_SCALE_FACTOR 2 (the screen is 512 x 384 there): reduced as far as leaves the teacher's
 # bar a row below it, the two wholly on the screen, frames and all.
-QT_SCALE_FACTOR=2 "$E2E_BIN" >"$E2E_TMP/app.log" 2>&1 &
-APP_PID=$!
-watch_over "$APP_PID"
-WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
-[[ -n "$WIN" ]] || fail "no window at QT_SCALE_FACTOR=2"
-BAR=$(timeout 20 xdotool search --sync --onlyvisible --name '^時間の操作$' 2>/dev/null | head -1) || true
-[[ -n "$BAR" ]] || fail "no bar at QT_SCALE_FACTOR=2"
+start_scaled_app 2
 bar_below_window() {
-  local fx fy fw fh bx by bw bh
-  read -r fx fy fw fh <<<"$(frame_geometry "$WIN")"
-  read -r bx by bw bh <<<"$(frame_geometry "$BAR")"
-  ((fx >= 0 && fy >= 0 && fx + fw <= SCREEN_W && bx >= 0 && by >= fy + fh && bx + bw <= SCREEN_W &&
-    by + bh <= SCREEN_H))
+  local fy fh by
+  read -r _ fy _ fh <<<"$(frame_geometry "$WIN")"
+  read -r _ by _ _ <<<"$(frame_geometry "$BAR")"
+  frame_on_screen "$WIN" && frame_on_screen "$BAR" && ((by >= fy + fh))
 }
 wait_until 5000 "the window and the bar below it, wholly on the screen" bar_below_window
 read -r x y w h <<<"$(geometry)"
