@@ -282,11 +282,11 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   if (moved) PlaceBar();  // the bar goes with the lesson window
 }
 
-// The lesson's own size where it fits the screen's free area: the lesson window itself. Otherwise reduced to fit
-// in the view, never off-screen.
+// The lesson's own size where it fits the screen's free area, frame and all: the lesson window itself. Otherwise
+// reduced to fit in the view, never off-screen.
 void ProgramWindow::Open() {
   const QRect area = ScreenOf(lesson_)->availableGeometry();
-  normalScale_ = NormalScale(QSizeF(lesson_.size()), QSizeF(area.size()));
+  normalScale_ = NormalScale(QSizeF(lesson_.size()), QSizeF(area.marginsRemoved(ExpectedFrame(lesson_)).size()));
   if (normalScale_ >= 1.0) {
     normalScale_ = 1.0;
     lesson_.Open();

@@ -55,7 +55,9 @@ TEST_F(Presentation, NormalWindowOpensWhollyOnTheScreenAtItsSizeOrReducedToFit) 
   const binding::TimeBarWidget& bar = program.Bar();
   EXPECT_TRUE(free.contains(bar.frameGeometry())) << text(bar.frameGeometry()) << " on " << text(free);
   EXPECT_FALSE(bar.frameGeometry().intersects(Shown().frameGeometry()));
-  if (binding::FitScale(kLesson, free.size()) >= 1.0) {
+  // Its own size where that fits with a title bar above it.
+  const int title = View().style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  if (binding::FitScale(kLesson, free.size() - QSize(0, title)) >= 1.0) {
     // At its own size the window on the screen is the lesson window itself, not a view of it.
     EXPECT_EQ(&Shown(), &window);
     EXPECT_TRUE(window.isWindow());
@@ -67,9 +69,8 @@ TEST_F(Presentation, NormalWindowOpensWhollyOnTheScreenAtItsSizeOrReducedToFit) 
     // the window manager may add.
     EXPECT_EQ(&Shown(), &View());
     const QSize aboveBar = free.size() - QSize(0, bar.frameGeometry().height());
-    const int titles = 2 * View().style()->pixelMetric(QStyle::PM_TitleBarHeight);
     EXPECT_LE(program.Scale(), binding::FitScale(kLesson, aboveBar));
-    EXPECT_GE(program.Scale(), binding::FitScale(kLesson, aboveBar - QSize(0, titles)) - 0.01);
+    EXPECT_GE(program.Scale(), binding::FitScale(kLesson, aboveBar - QSize(0, 2 * title)) - 0.01);
     EXPECT_NEAR(Shown().width(), 800 * program.Scale(), 1.0);
     EXPECT_NEAR(Shown().height(), 479 * program.Scale(), 1.0);
   }
@@ -118,7 +119,9 @@ TEST_F(Presentation, F11FillsTheScreenWithTheWholeLessonCentredAndLetterboxed) {
 
 TEST_F(Presentation, ClicksLandOnTheControlDrawnThere) {
   EnterPresentation();
-  if (program.Scale() != 1.0) {
+  // H's box (152, 424 to 209, 473) as the window draws it.
+  const QRect drawnH(InShown({152, 424}), InShown({209, 473}));
+  if (!drawnH.contains(180, 448)) {
     // Where H would stand unscaled, the scaled window shows something else: that click ticks nothing.
     QTest::mouseClick(Shown().windowHandle(), Qt::LeftButton, {}, QPoint(180, 448));
     EXPECT_EQ(form.Check[2].Value.get(), 0);
