@@ -345,6 +345,9 @@ std::string AtRestMarkup::Write(const std::map<std::string, PictureSources>& pic
   background.Set("id", "background");
   background.Set("alt", "");
   background.Set("draggable", "false");
+  // Decoded as it is first painted: WebKit otherwise decodes a picture this large apart and paints the stage
+  // without it until that is done.
+  background.Set("decoding", "sync");
   background.Set("data-picture", "background");
   background.picture = "background";
 
