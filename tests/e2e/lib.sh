@@ -160,28 +160,26 @@ frame_on_screen() {
   ((x >= 0 && y >= 0 && x + w <= SCREEN_W && y + h <= SCREEN_H))
 }
 
-# Starts the program at a QT_SCALE_FACTOR and waits for its window and the teacher's bar; sets APP_PID, WIN and BAR.
-start_scaled_app() {
-  QT_SCALE_FACTOR=$1 "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
+# Starts the program with the variables given ("NAME=value") and waits for its window; sets APP_PID and WIN.
+launch_app() {
+  env "$@" "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
   watch_over "$APP_PID"
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
-  [[ -n "$WIN" ]] || fail "no window at QT_SCALE_FACTOR=$1 within 20 s"
+  [[ -n "$WIN" ]] || fail "no visible window named Rovanel within 20 s"
+}
+
+# Starts the program at a QT_SCALE_FACTOR and waits for its window and the teacher's bar; sets APP_PID, WIN and BAR.
+start_scaled_app() {
+  launch_app "QT_SCALE_FACTOR=$1"
   BAR=$(timeout 20 xdotool search --sync --onlyvisible --name '^時間の操作$' 2>/dev/null | head -1) || true
   [[ -n "$BAR" ]] || fail "no bar at QT_SCALE_FACTOR=$1 within 20 s"
 }
 
 # Starts the program and waits until its window is mapped and painted; sets APP_PID, WIN, ORIGIN_X, ORIGIN_Y.
 start_app() {
-  env "${APP_ENV[@]}" "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &
-  APP_PID=$!
-  watch_over "$APP_PID"
-  WIN=$(timeout 20 xdotool search --sync --onlyvisible --name Rovanel 2>/dev/null | head -1) || true
-  [[ -n "$WIN" ]] || fail "no visible window named Rovanel within 20 s"
-  local info
-  info=$(xwininfo -id "$WIN")
-  ORIGIN_X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  ORIGIN_Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  launch_app "${APP_ENV[@]}"
+  read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(window_geometry "$WIN")"
   # Painted: the start button shows its light orange face.
   wait_until 20000 "the first paint" box_has "$BOX_START" lightorange 2000
   log "window $WIN at $ORIGIN_X,$ORIGIN_Y (pid $APP_PID)"

@@ -8,8 +8,8 @@ start_app
 title=$(xdotool getwindowname "$WIN")
 [[ "$title" == "２つの数量の関係の調べ方 (Rovanel)" ]] || fail "window title is '$title'"
 
-info=$(xwininfo -id "$WIN")
-size="$(awk '/  Width:/ {print $2}' <<<"$info")x$(awk '/  Height:/ {print $2}' <<<"$info")"
+read -r _ _ w h <<<"$(window_geometry "$WIN")"
+size="${w}x$h"
 [[ "$size" == "${CLIENT_W}x${CLIENT_H}" ]] || fail "client area is $size"
 
 # A fixed size: the minimum and the maximum the window asks for are both its size.

@@ -11,12 +11,7 @@ top_windows() { xwininfo -root -children | awk '/^ +0x/ {print $1}' | sort; }
 windows_as_before() { [[ "$(top_windows)" == "$BEFORE" ]]; }
 
 # The lesson window where it is now: opening the panel may have moved it over to make room.
-follow_window() {
-  local info
-  info=$(xwininfo -id "$WIN")
-  ORIGIN_X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  ORIGIN_Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-}
+follow_window() { read -r ORIGIN_X ORIGIN_Y _ _ <<<"$(window_geometry "$WIN")"; }
 
 # The pointer over 終了, without a click yet (mousemove --sync waits for a motion, which never comes when the
 # pointer is already there).

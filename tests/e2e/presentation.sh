@@ -31,15 +31,13 @@ click_screen() { xdotool mousemove --sync "$1" "$2" click 1; }
 # The program's window on the screen: the lesson window itself, in presentation mode the view that enlarges it.
 # Its place is only read while it is the one window shown, never two at once nor none.
 geometry() {
-  local shown info
+  local shown
   shown=$(xdotool search --onlyvisible --name Rovanel 2>/dev/null) || true
   if [[ $(wc -w <<<"$shown") != 1 ]]; then
     echo "windows shown: ${shown:-none}" | tr '\n' ' '
     return 0
   fi
-  info=$(xwininfo -id "$shown")
-  echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")" \
-    "$(awk '/  Width:/ {print $2}' <<<"$info") $(awk '/  Height:/ {print $2}' <<<"$info")"
+  window_geometry "$shown"
 }
 is_geometry() { [[ "$(geometry)" == "$1" ]]; }
 # Full screen as the window manager has it: the whole screen, in its full-screen state, with no frame.

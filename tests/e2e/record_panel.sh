@@ -95,10 +95,9 @@ log "a click on 次: the point of second 5"
 # Switches that add columns widen the panel past the room right of the lesson: the pair is placed again, still
 # apart and wholly on the screen, not grown past the screen's right edge.
 on_screen() {
-  local id x y w h
+  local id
   for id in "$WIN" "$(panel_window)"; do
-    read -r x y w h <<<"$(frame_geometry "$id")"
-    ((x >= 0 && y >= 0 && x + w <= 1920 && y + h <= 1080)) || { OFF="$(xdotool getwindowname "$id") at $x $y $w $h"; return 1; }
+    frame_on_screen "$id" || { OFF="$(xdotool getwindowname "$id") at $(frame_geometry "$id")"; return 1; }
   done
 }
 read -r px py WIDE_FROM _ <<<"$(window_geometry "$(panel_window)")"

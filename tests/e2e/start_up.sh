@@ -36,9 +36,9 @@ start_x
 
 # The window as it opens normally, for comparison with the starts below.
 expect_normal_window() {
-  local what=$1 info size
-  info=$(xwininfo -id "$WIN")
-  size="$(awk '/  Width:/ {print $2}' <<<"$info")x$(awk '/  Height:/ {print $2}' <<<"$info")"
+  local what=$1 w h size
+  read -r _ _ w h <<<"$(window_geometry "$WIN")"
+  size="${w}x$h"
   [[ "$size" == "${CLIENT_W}x${CLIENT_H}" ]] || fail "$what: the client area is $size"
   ((2 * ORIGIN_X - (SCREEN_W - CLIENT_W) >= -2 && 2 * ORIGIN_X - (SCREEN_W - CLIENT_W) <= 2 &&
     2 * ORIGIN_Y - (SCREEN_H - CLIENT_H) >= -2 && 2 * ORIGIN_Y - (SCREEN_H - CLIENT_H) <= 2)) ||
