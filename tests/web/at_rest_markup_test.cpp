@@ -39,12 +39,17 @@ std::string TwiceMedia(const std::string& dppx, int aboveWidth, int aboveHeight)
          std::to_string(aboveHeight + static_cast<int>(timebar::kRowDepth) + 1) + "px)";
 }
 
-TEST(AtRestMarkup, PicturesCarryTheir2xSourceForDenseScreens) {
+// The background and one rider, shown or hidden at rest, the 2x pictures above one device pixel per pixel.
+std::string WrittenWithRider(bool shown) {
   AtRestMarkup markup;
   markup.UseTwicePicturesAbove(1);
   markup.AddImage(0, 0, 50, 64);
-  markup.SetImage(0, 247, 300, true);
-  const std::string written = Written(markup);
+  markup.SetImage(0, 247, 300, shown);
+  return Written(markup);
+}
+
+TEST(AtRestMarkup, PicturesCarryTheir2xSourceForDenseScreens) {
+  const std::string written = WrittenWithRider(true);
   ExpectHas(written, "<picture><source media=\"" + TwiceMedia("1.01", 800, 479) +
                          "\" srcset=\"data:b2 2x\"><img id=\"background\" src=\"data:b1\"");
   ExpectHas(written, "srcset=\"data:h2 2x\"><img id=\"hito_0\" src=\"data:h1\" class=\"rider\"");
@@ -52,11 +57,7 @@ TEST(AtRestMarkup, PicturesCarryTheir2xSourceForDenseScreens) {
 }
 
 TEST(AtRestMarkup, APictureHiddenAtRestHoldsItsSourcesWithoutLoadingThem) {
-  AtRestMarkup markup;
-  markup.UseTwicePicturesAbove(1);
-  markup.AddImage(0, 0, 50, 64);
-  markup.SetImage(0, 247, 300, false);
-  const std::string written = Written(markup);
+  const std::string written = WrittenWithRider(false);
   ExpectHas(written, "\" data-srcset=\"data:h2 2x\"><img id=\"hito_0\" src=\"data:image/gif;base64,"
                      "R0lGODlhAQABAAAAACwAAAAAAQABAAACAkQBADs=\" data-src=\"data:h1\" class=\"rider\"");
   EXPECT_EQ(written.find(" src=\"data:h"), std::string::npos) << written;
