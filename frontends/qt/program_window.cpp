@@ -15,6 +15,7 @@
 #include "frontends/qt/beside.h"
 #include "frontends/qt/fit.h"
 #include "frontends/qt/frame.h"
+#include "frontends/qt/frame_watch.h"
 #include "frontends/qt/hosted_accessibility.h"
 #include "frontends/qt/lesson_window.h"
 #include "frontends/qt/record_panel.h"
@@ -89,20 +90,25 @@ ProgramWindow::ProgramWindow(LessonWindow& lesson)
                           static_cast<QObject*>(bar_.get())}) {
     window->installEventFilter(this);
   }
+  // A frame may also come after the last move, with no event of Qt's.
+  frameWatch_ = std::make_unique<FrameWatch>([this] { CheckBarFrames(); });
 }
 
 bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-  if (placed && !presenting_ && !replacePending_ && !bar_->parentWidget() && bar_->isVisible() &&
-      (watched == &Shown() || watched == bar_.get())) {
-    replacePending_ = true;
-    QTimer::singleShot(0, this, [this] {
-      replacePending_ = false;
-      if (presenting_ || bar_->parentWidget() || !bar_->isVisible()) return;
-      if (FrameOf(Shown()) != placedFrames_.first || FrameOf(*bar_) != placedFrames_.second) PlaceBar();
-    });
-  }
+  if (placed && (watched == &Shown() || watched == bar_.get())) CheckBarFrames();
   return QObject::eventFilter(watched, event);
+}
+
+// Once the events at hand are delivered: the bar placed again where a frame is not the one it was placed by.
+void ProgramWindow::CheckBarFrames() {
+  if (presenting_ || replacePending_ || bar_->parentWidget() || !bar_->isVisible()) return;
+  replacePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    replacePending_ = false;
+    if (presenting_ || bar_->parentWidget() || !bar_->isVisible()) return;
+    if (FrameOf(Shown()) != placedFrames_.first || FrameOf(*bar_) != placedFrames_.second) PlaceBar();
+  });
 }
 
 // The bar's keys, held by the lesson window like F2. A letter or an arrow is left to a number box that takes the
@@ -161,7 +167,7 @@ void ProgramWindow::PlaceBar() {
   // Frames and all, beside the lesson's frame and on the screen; until the bar is framed, framed as the lesson is.
   const QMargins own = FrameOf(*bar_);
   const QMargins frame = own.isNull() ? FrameOf(shown) : own;
-  const BarPlace place = PlaceBarBeside(GrownByFacingFrame(shown.frameGeometry(), frame),
+  const BarPlace place = PlaceBarBeside(GrownByFacingFrame(FramedGeometry(shown), frame),
                                         ScreenOf(shown)->availableGeometry().marginsRemoved(frame), *bar_);
   // The room grown by the bar's frame on each side: the window's frame goes that much right of and below it.
   if (place.otherMovedTo) shown.move(*place.otherMovedTo + QPoint(frame.right(), frame.bottom()));
@@ -249,7 +255,7 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   // A window of its own beside the lesson: its text as large as the lesson's time display, where the room beside the
   // lesson holds it (the projector's floor at least, larger with 大きく).
   const record::PanelSizes sizes =
-      record::SizesBeside(normalScale_, area.width() - shown.frameGeometry().width(), area.height(), area.width(),
+      record::SizesBeside(normalScale_, area.width() - FramedGeometry(shown).width(), area.height(), area.width(),
                           area.height(), panel.Large(), panel.Columns());
   panel.StackGraphBelowTable(!sizes.graphBeside);
   panel.SetTextSizes(sizes.textPx, sizes.controlPx, sizes.graphPx);
@@ -259,8 +265,9 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   const QSize least = panel.minimumSize().boundedTo(area.size() - outerFrame);
   const QSize wanted = panel.sizeHint().expandedTo(least).expandedTo(QSize(760, 479)) + outerFrame;
   // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.
-  const PairPlace pair = PlacePair(shown.frameGeometry(), wanted, area);
-  if (pair.placed.intersects(QRect(pair.otherTopLeft, shown.frameGeometry().size()))) {
+  const QRect framed = FramedGeometry(shown);
+  const PairPlace pair = PlacePair(framed, wanted, area);
+  if (pair.placed.intersects(QRect(pair.otherTopLeft, framed.size()))) {
     // Not even side by side: the screen shared between the two, as presentation mode shares it; or, leaving
     // presentation mode, the panel closed rather than over the lesson.
     if (!mayShare) {
@@ -273,7 +280,7 @@ void ProgramWindow::PlacePanel(bool mayShare) {
     PlacePanel();
     return;
   }
-  const bool moved = pair.otherTopLeft != shown.frameGeometry().topLeft();
+  const bool moved = pair.otherTopLeft != framed.topLeft();
   if (moved) shown.move(pair.otherTopLeft);
   const QRect outer = pair.placed;
   panel.resize(outer.size().shrunkBy(frame));

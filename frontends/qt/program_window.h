@@ -25,6 +25,7 @@ enum class Item : std::uint8_t;
 
 namespace binding {
 
+class FrameWatch;
 class LessonWindow;
 class RecordPanel;
 class TimeBarWidget;
@@ -62,6 +63,7 @@ class ProgramWindow : public QObject {
   // mayShare: where the two do not fit side by side, share the screen; otherwise close the panel.
   void PlacePanel(bool mayShare = true);
   void PlaceBar();
+  void CheckBarFrames();
   // The screen's free area less the reduced window's frame and a row below it for the bar, frame and all.
   [[nodiscard]] QRect ReducedRoom();
   void SyncBar();
@@ -86,6 +88,7 @@ class ProgramWindow : public QObject {
   QPoint normalPlace_;       // where the lesson window stood before presentation mode
   std::pair<QMargins, QMargins> placedFrames_;  // the shown window's and the bar's frames when the bar was placed
   bool replacePending_ = false;
+  std::unique_ptr<FrameWatch> frameWatch_;
 };
 
 }  // namespace binding
