@@ -46,6 +46,16 @@ bool Panel::Set(Switch id, bool on) {
   return true;
 }
 
+TableShape ShapeOf(const TableGrid& grid) {
+  if (grid.cells.empty()) return {.horizontal = grid.horizontal};
+  if (!grid.horizontal) return {.lines = static_cast<int>(grid.cells.front().size())};
+  TableShape shape{.lines = static_cast<int>(grid.cells.size()), .horizontal = true};
+  for (const std::vector<GridCell>& row : grid.cells) {
+    shape.tallRows += !row.empty() && HeaderLines(row.front().text).size() > 1;
+  }
+  return shape;
+}
+
 TableGrid Panel::CurrentGrid() const {
   const std::vector<std::int32_t>& recorded = follower_.Record().Rows();
   const bool mask = IsOn(Switch::Mask);

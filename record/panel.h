@@ -11,6 +11,7 @@
 
 #include "record/drawing.h"
 #include "record/graph.h"
+#include "record/panel_layout.h"
 #include "record/panel_texts.h"
 #include "record/table.h"
 
@@ -39,6 +40,10 @@ struct TableGrid {
   std::int32_t newest = -1;
   bool operator==(const TableGrid&) const = default;
 };
+
+// The grid's shape, for the layout: its columns upright; horizontal, its rows and how many of their headers take
+// two lines.
+[[nodiscard]] TableShape ShapeOf(const TableGrid& grid);
 
 struct SwitchView {
   Switch id;

@@ -29,6 +29,8 @@ constexpr double kHintEms = 52, kLengthsEms = 32.5, kNoteRow = 1.125;
 constexpr double kTableEms = 11.5;                    // the columns x and y, in t, with their borders
 constexpr double kColumnEms = 5.2;                    // each further column: a two-line header over its values
 constexpr double kTableView = 2.35 + 4 * 1.333;       // the header's two lines and four rows, in t
+constexpr double kHorizontalRow = 1.35, kTallRow = 2.35;  // horizontal, a row of one line and of two, in t
+constexpr double kScrollBarPx = 35;                   // the horizontal table's scroll bar or room for one, borders
 constexpr double kSmallestText = 6;                   // px: where even this does not hold, the room decides alone
 
 // A screen smaller than the projector's shrinks the floor with it; the time display's size never does.
@@ -84,11 +86,23 @@ PanelLayout Placed(double s, double width, double area, bool upright, const Shar
   return out;
 }
 
-// The arrangement that holds, the graph beside the table where both do; none where neither does.
-bool Arrange(PanelLayout& l, int columns) {
-  for (const bool beside : {true, false}) {
-    if (Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, beside, columns)) {
+// The room a horizontal table over the graph has, px: what the graph, at its least, leaves it.
+double RoomOverGraph(double width, double height, double t, double c) {
+  const double across = width - kPadAcross, down = height - kPadDown;
+  const double graph = GraphPxFor(t);
+  return down - Bars(across, c) - kMiddleGap - graph * kPanelHeight / kPanelWidth - UnderGraph(graph, c);
+}
+
+// The arrangement that holds, none where neither does: the graph beside an upright table where both do, under a
+// horizontal one, which then runs across the panel.
+bool Arrange(PanelLayout& l, TableShape table) {
+  const bool order[2] = {!table.horizontal, table.horizontal};
+  for (const bool beside : order) {
+    if (Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, beside, table)) {
       l.graphBeside = beside;
+      // Holding, the room over the graph has x and y in view; where it has every row, none is scrolled.
+      const double room = RoomOverGraph(l.panel.width, l.panel.height, l.textPx, l.controlPx);
+      l.tablePx = table.horizontal && !beside && room < HorizontalTablePx(table, l.textPx) ? room : 0;
       return true;
     }
   }
@@ -107,18 +121,31 @@ double PanelControlPx(double width, double height) { return kControlPx * std::ma
 
 double GraphPxFor(double textPx) { return textPx * kPanelWidth / kGraphLabelUnits; }
 
-bool Holds(double width, double height, double t, double c, bool beside, int columns) {
-  const double table = kTableEms + kColumnEms * std::max(0, columns - kLeastColumns);
+double HorizontalTablePx(TableShape shape, double textPx, bool inView) {
+  const int rows = inView ? std::min(shape.lines, kHorizontalRowsInView) : shape.lines;
+  const int tall = std::clamp(shape.tallRows, 0, rows);
+  return ((rows - tall) * kHorizontalRow + tall * kTallRow) * textPx + kScrollBarPx;
+}
+
+bool Holds(double width, double height, double t, double c, bool beside, TableShape shape) {
   const double across = width - kPadAcross, down = height - kPadDown;
   const double graph = GraphPxFor(t), graphHeight = graph * kPanelHeight / kPanelWidth;
   const double bars = Bars(across, c), under = UnderGraph(graph, c);
+  // Horizontal, the row headers and a few seconds across, and the rows that stay in view; upright, every column and
+  // a few rows.
+  const double table = shape.horizontal ? kTableEms : kTableEms + kColumnEms * std::max(0, shape.lines - kLeastColumns);
+  if (shape.horizontal) {
+    const double rows = HorizontalTablePx(shape, t, true);
+    if (beside) return across >= table * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, rows);
+    return across >= std::max(graph, table * t) && RoomOverGraph(width, height, t, c) >= rows;
+  }
   if (beside) {
     return across >= table * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, kTableView * t);
   }
   return across >= graph && down >= bars + kTableView * t + kMiddleGap + graphHeight + under;
 }
 
-PanelLayout LayOut(double width, double height, bool large, double stripDepth, int columns) {
+PanelLayout LayOut(double width, double height, bool large, double stripDepth, TableShape table) {
   const Shares w{pixels::ToPixels(layout::Form1.ClientWidth), pixels::ToPixels(layout::Form1.ClientHeight),
                  large ? kLargeShare : kPanelShare};
   const double area = std::max(0.0, height - stripDepth);  // above the strip
@@ -127,7 +154,7 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth, i
                                             : std::min(area / w.windowHeight, width * (1 - w.share) / w.windowWidth));
   const double c = PanelControlPx(width, height);
   // 大きく never makes the text smaller than without it, where the window shrinks further than the text grows.
-  const double least = large ? LayOut(width, height, false, stripDepth, columns).textPx : 0;
+  const double least = large ? LayOut(width, height, false, stripDepth, table).textPx : 0;
   double cap = std::max(PanelTextPx(most, width, height, large), least);  // the rule's, or what the room allows
   const auto at = [&](double s) {
     PanelLayout l = Placed(s, width, area, upright, w);
@@ -136,26 +163,27 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth, i
     return l;
   };
   PanelLayout out = at(most);
-  if (!Arrange(out, columns)) {
+  if (!Arrange(out, table)) {
     // Too small a screen for the rule even with the smallest window: the text as large as the whole room allows.
     PanelLayout whole = at(0);
-    if (!Arrange(whole, columns)) {
+    if (!Arrange(whole, table)) {
       cap = Largest(whole.textPx, [&](double t) {
         whole.textPx = t;
-        return Arrange(whole, columns);
+        return Arrange(whole, table);
       });
     }
     if (cap >= kSmallestText) {
       // The largest window that leaves the panel its room: the panel's need grows with the window's scale.
       out = at(Largest(most, [&](double s) {
         PanelLayout l = at(s);
-        return Arrange(l, columns);
+        return Arrange(l, table);
       }));
-      Arrange(out, columns);
+      Arrange(out, table);
     } else {
       // Not even that: the panel keeps its share and scrolls, the graph as wide as the panel under the table.
       out.graphBeside = false;
       out.scrolls = true;
+      out.tablePx = 0;
       out.textPx = std::min(out.textPx, std::max(0.0, out.panel.width - kPadAcross) * kGraphLabelUnits / kPanelWidth);
     }
   }
@@ -165,20 +193,20 @@ PanelLayout LayOut(double width, double height, bool large, double stripDepth, i
 }
 
 PanelSizes SizesBeside(double stageScale, double roomWidth, double roomHeight, double screenWidth,
-                       double screenHeight, bool large, int columns) {
+                       double screenHeight, bool large, TableShape table) {
   PanelLayout l{};
   l.panel = {0, 0, roomWidth, roomHeight};
   l.textPx = PanelTextPx(stageScale, screenWidth, screenHeight, large);
   l.controlPx = PanelControlPx(screenWidth, screenHeight);
-  if (!Arrange(l, columns)) {
+  if (!Arrange(l, table)) {
     l.textPx = std::max(kSmallestText, Largest(l.textPx, [&](double t) {
                           PanelLayout m = l;
                           m.textPx = t;
-                          return Arrange(m, columns);
+                          return Arrange(m, table);
                         }));
-    Arrange(l, columns);
+    Arrange(l, table);
   }
-  return {l.textPx, l.controlPx, l.graphBeside, GraphPxFor(l.textPx)};
+  return {l.textPx, l.controlPx, l.graphBeside, GraphPxFor(l.textPx), l.tablePx};
 }
 
 }  // namespace record

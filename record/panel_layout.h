@@ -38,19 +38,34 @@ struct PanelLayout {
   double textPx;       // the table's text and the graph's labels
   double controlPx;    // the switches, buttons and fields
   bool scrolls;        // too small a screen to hold it all: the panel scrolls, the table over the graph
+  double tablePx;      // a horizontal table over the graph without room for every row: its height, the rest
+                       // scrolled; 0: as tall as its rows, or beside the graph
   bool operator==(const PanelLayout&) const = default;
 };
 
-// The table's columns where the panel has nothing but x and y (upright; a horizontal table scrolls across).
+// The table's columns where the panel has nothing but x and y.
 inline constexpr int kLeastColumns = 2;
 
+// The table as the teacher's switches make it. Upright, a column a quantity, beside the graph or over it. Horizontal
+// (the textbook's), a row a quantity and a column a second: it runs across the panel over the graph where that holds,
+// as tall as its rows, and scrolls across; beside the graph otherwise.
+struct TableShape {
+  int lines = kLeastColumns;  // its columns upright, its rows horizontal
+  bool horizontal = false;
+  int tallRows = 0;  // horizontal, the rows whose header takes two lines (a name over its letter and unit)
+  bool operator==(const TableShape&) const = default;
+};
+// A horizontal table's rows that stay in view wherever it is: x and the first y. Its further rows take what room the
+// graph leaves, and scroll within the table beyond it.
+inline constexpr int kHorizontalRowsInView = 2;
+
 // A screen of width × height with the panel open (large: 大きく), a strip this deep across its foot, and the
-// table's columns as the teacher's switches make them.
+// table as the teacher's switches make it.
 // The window takes the largest scale at which the panel, with text as large as the window's time display, still
 // holds its switches, a table and a graph whose labels stand apart; on a screen too small for that, the panel its
 // share and text as large as its room allows.
 [[nodiscard]] PanelLayout LayOut(double width, double height, bool large, double stripDepth = 0,
-                                 int columns = kLeastColumns);
+                                 TableShape table = {});
 
 // The panel in a window of its own beside the lesson's (the desktop): the lesson shown at stageScale, the room
 // beside it roomWidth × roomHeight on a screen of screenWidth × screenHeight. The same rule for its text, in the
@@ -59,10 +74,11 @@ struct PanelSizes {
   double textPx, controlPx;
   bool graphBeside;
   double graphPx;
+  double tablePx;  // as the layout's
   bool operator==(const PanelSizes&) const = default;
 };
 [[nodiscard]] PanelSizes SizesBeside(double stageScale, double roomWidth, double roomHeight, double screenWidth,
-                                     double screenHeight, bool large, int columns = kLeastColumns);
+                                     double screenHeight, bool large, TableShape table = {});
 
 // The time display's text size at the window's own scale, px.
 [[nodiscard]] double TimeDisplayPx();
@@ -72,9 +88,12 @@ struct PanelSizes {
 [[nodiscard]] double PanelControlPx(double width, double height);
 // The least width of the graph at which labels of textPx stand apart.
 [[nodiscard]] double GraphPxFor(double textPx);
-// Whether a panel of width × height holds its switches, a table of textPx with this many columns and a graph of
+// Whether a panel of width × height holds its switches, a table of textPx of this shape and a graph of
 // GraphPxFor(textPx), with the controls at controlPx; beside: the graph right of the table.
 [[nodiscard]] bool Holds(double width, double height, double textPx, double controlPx, bool beside,
-                         int columns = kLeastColumns);
+                         TableShape table = {});
+// The height a horizontal table of this shape takes with its scroll bar, px; inView: only its rows that stay in
+// view.
+[[nodiscard]] double HorizontalTablePx(TableShape shape, double textPx, bool inView = false);
 
 }  // namespace record

@@ -115,10 +115,10 @@ void LessonView::Dock(QWidget* companion) {
   PlaceCompanions();
 }
 
-void LessonView::SetDockedTable(bool large, int columns) {
-  if (dockedLarge_ == large && dockedColumns_ == columns) return;
+void LessonView::SetDockedTable(bool large, record::TableShape table) {
+  if (dockedLarge_ == large && dockedTable_ == table) return;
   dockedLarge_ = large;
-  dockedColumns_ = columns;
+  dockedTable_ = table;
   PlaceCompanions();
 }
 
@@ -135,7 +135,7 @@ void LessonView::PlaceCompanions() {
   QMargins margins;
   std::optional<QRect> barPlace;
   if (docked) {
-    const record::PanelLayout laid = record::LayOut(width(), height(), dockedLarge_, bar_ ? timebar::kRowDepth : 0, dockedColumns_);
+    const record::PanelLayout laid = record::LayOut(width(), height(), dockedLarge_, bar_ ? timebar::kRowDepth : 0, dockedTable_);
     const auto rounded = [](const record::LayoutRect& r) {
       const QPoint from(static_cast<int>(std::lround(r.left)), static_cast<int>(std::lround(r.top)));
       const QPoint to(static_cast<int>(std::lround(r.left + r.width)), static_cast<int>(std::lround(r.top + r.height)));

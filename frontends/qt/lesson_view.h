@@ -44,7 +44,7 @@ class LessonView : public QGraphicsView {
   // The docked companion is told the core's layout of the screen at each placing: its text sizes come with it.
   // large: 大きく, the companion's larger share; columns: its table's, which the layout makes room for.
   void SetDockedLayoutHandler(std::function<void(const record::PanelLayout&)> handler) { laidOut_ = std::move(handler); }
-  void SetDockedTable(bool large, int columns);
+  void SetDockedTable(bool large, record::TableShape table);
   [[nodiscard]] QWidget* Docked() const { return docked_; }
   // The teacher's control bar while full screen: in the letterbox on the side with the more room, or in a strip
   // that the lesson gives up where the letterbox is thinner than the bar.
@@ -68,7 +68,7 @@ class LessonView : public QGraphicsView {
   QRect reducedGeometry_;  // where the reduced window was, to return there
   QWidget* docked_ = nullptr;
   bool dockedLarge_ = false;
-  int dockedColumns_ = record::kLeastColumns;
+  record::TableShape dockedTable_;
   std::function<void(const record::PanelLayout&)> laidOut_;
   TimeBarWidget* bar_ = nullptr;
 };

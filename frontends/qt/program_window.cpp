@@ -190,17 +190,17 @@ RecordPanel& ProgramWindow::Panel() {
     panel_->SetLargerHandler([this] {
       if (PanelOpen()) PlacePanel();
     });
-    panel_->SetColumnsHandler([this] {
+    panel_->SetShapeHandler([this] {
       if (PanelOpen()) PlacePanel();
-      // Once more when the new column's width is laid out, which the panel's layout does in a later event: its
-      // least size is only known then.
+      // Once more when the new column's width or row's height is laid out, which the panel's layout does in a
+      // later event: its least size is only known then.
       QTimer::singleShot(0, this, [this] {
         if (PanelOpen()) PlacePanel();
       });
     });
     view_.SetDockedLayoutHandler([this](const record::PanelLayout& laid) {
       if (!panel_) return;
-      panel_->StackGraphBelowTable(!laid.graphBeside);
+      panel_->StackGraphBelowTable(!laid.graphBeside, laid.tablePx, laid.scrolls);
       panel_->SetTextSizes(laid.textPx, laid.controlPx, laid.graphPx);
     });
   }
@@ -241,7 +241,7 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   if (presenting_) {
     if (panel.parentWidget() != &view_) panel.setParent(&view_);
     // Its place, its sizes and whether its graph goes under its table: the core's layout of the screen.
-    view_.SetDockedTable(panel.Large(), panel.Columns());
+    view_.SetDockedTable(panel.Large(), panel.Shape());
     view_.Dock(&panel);
     return;
   }
@@ -256,8 +256,8 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   // lesson holds it (the projector's floor at least, larger with 大きく).
   const record::PanelSizes sizes =
       record::SizesBeside(normalScale_, area.width() - FramedGeometry(shown).width(), area.height(), area.width(),
-                          area.height(), panel.Large(), panel.Columns());
-  panel.StackGraphBelowTable(!sizes.graphBeside);
+                          area.height(), panel.Large(), panel.Shape());
+  panel.StackGraphBelowTable(!sizes.graphBeside, sizes.tablePx);
   panel.SetTextSizes(sizes.textPx, sizes.controlPx, sizes.graphPx);
   // At least its least size, where the screen holds that: placed narrower, Qt would grow the window to it
   // afterwards, to the right, past the screen's edge or the place the pair was given.

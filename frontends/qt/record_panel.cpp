@@ -47,7 +47,7 @@ QFont PanelFont(float points) { return LayoutFont({points, false}); }
 
 QString Text(record::PanelText id) { return QString::fromUtf8(record::TextOf(id)); }
 
-constexpr int kSecondsInView = 4;  // of a horizontal table beside the graph, at least
+constexpr int kSecondsBeside = 4;  // of a horizontal table beside the graph, in view at least
 
 // A switch whose whole box takes a click, not only its mark and caption: the box is the target the panel sizes.
 class Switch : public QCheckBox {
@@ -97,6 +97,10 @@ RecordPanel::RecordPanel(record::LessonFollower& follower, QWidget* parent)
   });
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->viewport()->installEventFilter(this);
+  // A horizontal table is as tall as its rows, whenever they are resized.
+  connect(table_->verticalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (panel_.IsOn(record::Switch::Horizontal)) FitTable();
+  });
   // By pixels, not by rows: at the scroll bar's end the newest row shows whole, whatever the rows' height.
   table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -192,13 +196,16 @@ void RecordPanel::Refresh() {
   refreshPending_ = false;
   const record::TableGrid grid = panel_.CurrentGrid();
   const bool horizontal = grid.horizontal;
-  const int columns = Columns();
+  const record::TableShape shape = shape_;
+  shape_ = record::ShapeOf(grid);
   if (model_->SetGrid(grid)) {
+    // Horizontal, the x row is the header row: the rows' headers at their starts, no header over the seconds.
     table_->verticalHeader()->setVisible(horizontal);
+    table_->horizontalHeader()->setVisible(!horizontal);
     table_->setSelectionBehavior(horizontal ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectRows);
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
-    FitTableWidth();
+    FitTable();
     // Only where the ride reached a new second (or the table turned): a teacher's own scroll stays otherwise.
     if (grid.newest != shownNewest_ || horizontal != shownHorizontal_) {
       shownNewest_ = grid.newest;
@@ -207,12 +214,7 @@ void RecordPanel::Refresh() {
     }
   }
   graph_->SetGraph(panel_.CurrentGraph());
-  if (Columns() != columns && columnsChanged_) columnsChanged_();
-}
-
-int RecordPanel::Columns() const {
-  return panel_.IsOn(record::Switch::Horizontal) || model_->columnCount() == 0 ? record::kLeastColumns
-                                                                               : model_->columnCount();
+  if (shape_ != shape && shapeChanged_) shapeChanged_();
 }
 
 // The ride's newest second in view, as the core marks it: its row, or, horizontal, its column, scrolled no further
@@ -308,7 +310,8 @@ void RecordPanel::SetTextSizes(double textPx, double controlPx, double graphPx) 
   table_->verticalHeader()->setFont(head);
   table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(text).height() + 6);
   table_->resizeColumnsToContents();
-  FitTableWidth();
+  table_->resizeRowsToContents();
+  FitTable();
   FitGraphLabels();
 }
 
@@ -319,24 +322,48 @@ void RecordPanel::FitGraphLabels() {
   if (panel_.SetGraphSize(drawn, textPx_)) graph_->SetGraph(panel_.CurrentGraph());
 }
 
-void RecordPanel::StackGraphBelowTable(bool stacked) {
+void RecordPanel::StackGraphBelowTable(bool stacked, double tablePx, bool squeezed) {
   stacked_ = stacked;
+  squeezed_ = squeezed;
+  tableMost_ = static_cast<int>(std::floor(tablePx));
   middle_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-  FitTableWidth();
+  FitTable();
 }
 
 // Side by side, every column of the upright table in view with room for the scroll bar: the window grows with the
-// added columns. Horizontal (a column a second), the row headers and a few seconds, and the table scrolls across;
-// stacked, it has the panel's width.
-void RecordPanel::FitTableWidth() {
-  const int edges = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
-  QHeaderView& header = *table_->horizontalHeader();
-  int least = header.length();
-  if (panel_.IsOn(record::Switch::Horizontal)) {
-    least = table_->verticalHeader()->width();
-    for (int c = 0; c < std::min(kSecondsInView, header.count()); ++c) least += header.sectionSize(c);
+// added columns; stacked, it has the panel's width. Horizontal (a column a second), it runs across the panel over
+// the graph, as tall as its rows and its scroll bar, and scrolls across.
+void RecordPanel::FitTable() {
+  const int edges = 2 * table_->frameWidth();
+  const bool horizontal = panel_.IsOn(record::Switch::Horizontal);
+  middle_->setAlignment(table_, horizontal && !stacked_ ? Qt::AlignTop : Qt::Alignment());
+  if (horizontal) {
+    QHeaderView& rowHeads = *table_->verticalHeader();
+    const int around = table_->horizontalScrollBar()->sizeHint().height() + edges;
+    const int rows = rowHeads.length() + around;
+    if (stacked_) {
+      // Its rows, or the layout's room for them; x and y at least, where the panel is too small for the rest.
+      int inView = around;
+      for (int r = 0; r < std::min(record::kHorizontalRowsInView, rowHeads.count()); ++r) inView += rowHeads.sectionSize(r);
+      const int most = tableMost_ > 0 ? std::min(rows, tableMost_) : rows;
+      table_->setMinimumWidth(0);
+      table_->setMinimumHeight(squeezed_ ? std::min(inView, most) : most);
+      table_->setMaximumHeight(most);
+      return;
+    }
+    // Beside the graph: the row headers and a few seconds, as tall as its rows where the panel allows.
+    table_->setMinimumHeight(0);
+    table_->setMaximumHeight(rows);
+    QHeaderView& header = *table_->horizontalHeader();
+    int least = table_->verticalHeader()->width() + edges + table_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < std::min(kSecondsBeside, header.count()); ++c) least += header.sectionSize(c);
+    table_->setMinimumWidth(std::max(250, least));
+    return;
   }
-  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, least + edges));
+  table_->setMinimumHeight(0);
+  table_->setMaximumHeight(QWIDGETSIZE_MAX);
+  const int least = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() + edges;
+  table_->setMinimumWidth(stacked_ ? 0 : std::max(250, least));
 }
 
 void RecordPanel::CopyTable() {

@@ -60,8 +60,11 @@ class RecordPanel final : public QWidget {
   void PaintWorksheet(QPainter& painter, QSizeF page, qreal mm) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
-  // The graph below the table, for a tall strip beside the lesson; otherwise side by side.
-  void StackGraphBelowTable(bool stacked);
+  // The graph below the table, for a tall strip beside the lesson; otherwise side by side. As the core's layout says:
+  // tablePx, a horizontal table's height over the graph (0: its rows'); squeezed, a panel without the room for it
+  // all, where the table keeps x and y in view and gives up the rest first.
+  void StackGraphBelowTable(bool stacked, double tablePx = 0, bool squeezed = false);
+  [[nodiscard]] bool GraphBelowTable() const { return stacked_; }
   // The table's text and the graph's labels at textPx, the switches and buttons at controlPx, the graph at least
   // graphPx wide so that its labels keep that size (device-independent pixels), as the core's layout says.
   void SetTextSizes(double textPx, double controlPx, double graphPx);
@@ -70,10 +73,9 @@ class RecordPanel final : public QWidget {
   [[nodiscard]] bool Large() const { return large_; }
   // Runs when 大きく is switched: whoever places the panel gives it more room and larger text.
   void SetLargerHandler(std::function<void()> handler) { largerChanged_ = std::move(handler); }
-  // The upright table's columns, which the layout makes room for (a horizontal table scrolls across), and what
-  // runs when a switch changes them.
-  [[nodiscard]] int Columns() const;
-  void SetColumnsHandler(std::function<void()> handler) { columnsChanged_ = std::move(handler); }
+  // The table's shape, which the layout makes room for, and what runs when a switch changes it.
+  [[nodiscard]] record::TableShape Shape() const { return shape_; }
+  void SetShapeHandler(std::function<void()> handler) { shapeChanged_ = std::move(handler); }
   // Runs when the panel is closed, by its 閉じる button or its window's close button.
   void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
@@ -86,7 +88,7 @@ class RecordPanel final : public QWidget {
  private:
   void AskAndSaveCsv();
   void AskAndPrint(bool worksheet);
-  void FitTableWidth();
+  void FitTable();
   void PredictFromFields();
   void FitGraphLabels();
   void ShowNewest();
@@ -111,10 +113,13 @@ class RecordPanel final : public QWidget {
   double textPx_ = 0;
   double controlPx_ = 0;
   std::function<void()> largerChanged_;
-  std::function<void()> columnsChanged_;
+  std::function<void()> shapeChanged_;
+  record::TableShape shape_;
   QBoxLayout* middle_;  // the table and the graph: side by side, or one above the other where the panel is tall
   bool refreshPending_ = false;
   bool stacked_ = false;
+  int tableMost_ = 0;  // px; 0: none
+  bool squeezed_ = false;
   std::function<void()> closed_;
 };
 

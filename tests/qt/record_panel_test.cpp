@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QImage>
 #include <QPainter>
@@ -553,6 +554,50 @@ TEST_F(RecordPanelTest, HorizontalTableAndItsMask) {
   EXPECT_EQ(Cell(1, 11), QStringLiteral("？"));
   StepwiseRide();
   EXPECT_EQ(Cell(1, 25), QStringLiteral("500"));
+}
+
+// The textbook's horizontal table runs across the panel over the graph, as tall as its rows, more than ten seconds in
+// view, wherever the panel is; with every row the switches add, its further rows scroll within it and the graph and
+// the notes under it stay whole in the panel.
+TEST_F(RecordPanelTest, AHorizontalTableRunsAcrossThePanelOverTheGraph) {
+  OpenPanel();
+  for (const record::Switch s : {record::Switch::Horizontal, record::Switch::Mask}) {
+    QTest::mouseClick(&Panel().SwitchBox(s), Qt::LeftButton);
+  }
+  const auto settle = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  settle();
+  // On a projector's screen or larger; on a smaller one the core's layout may leave it beside the graph, or the panel
+  // without the room for it all.
+  if (Panel().screen()->size().width() < 1024) GTEST_SKIP() << "a screen smaller than a projector's";
+  ASSERT_TRUE(Panel().GraphBelowTable());
+  QTableView& view = Panel().TableView();
+  const auto inPanel = [&](const QWidget& w) { return QRect(w.mapTo(&Panel(), QPoint(0, 0)), w.size()); };
+  const auto rowsHeight = [&] {
+    return view.verticalHeader()->length() + view.horizontalScrollBar()->sizeHint().height() + 2 * view.frameWidth();
+  };
+  const QRect table = inPanel(view), graph = inPanel(Panel().Graph());
+  EXPECT_LE(table.bottom(), graph.top()) << "the table beside or over the graph";
+  EXPECT_GE(table.width(), graph.width()) << "the table not across the panel";
+  EXPECT_EQ(view.height(), rowsHeight()) << "the table not as tall as its rows";
+  EXPECT_GE(view.viewport()->width() / std::max(1, view.columnWidth(1)), 10) << "fewer than ten seconds in view";
+
+  ClickBox(2);  // H and -H: a second quantity, z
+  ClickBox(3);
+  for (const record::Switch s : {record::Switch::Ratio, record::Switch::Product, record::Switch::Rate}) {
+    QTest::mouseClick(&Panel().SwitchBox(s), Qt::LeftButton);
+  }
+  settle();
+  ASSERT_EQ(Model().rowCount(), 9);
+  EXPECT_LE(inPanel(view).bottom(), inPanel(Panel().Graph()).top());
+  EXPECT_LE(view.height(), rowsHeight());
+  // x and y in view at least, whatever scrolls.
+  EXPECT_GE(view.viewport()->height(), view.rowViewportPosition(1) + view.rowHeight(1)) << "y scrolled out of view";
+  for (QWidget* w : Panel().findChildren<QLabel*>()) {
+    if (w->isVisible()) EXPECT_TRUE(Panel().rect().contains(inPanel(*w))) << w->objectName().toStdString() << " cut";
+  }
+  EXPECT_TRUE(Panel().rect().contains(inPanel(Panel().Graph()))) << "the graph cut";
 }
 
 // The y ÷ x column in view on every screen, and every added column where the panel has a window of its own; the

@@ -99,6 +99,47 @@ TEST_P(Layout, WholeApartAndLegible) {
 INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<Screen>& i) { return std::string(i.param.name); });
 
+// The textbook's horizontal table, of x and y alone or with every row the switches add: never at the cost of the
+// window's scale or the text's size against the upright table. Across the panel over the graph wherever that holds,
+// x and y in view and its further rows in what the graph leaves; beside the graph only where across would not hold.
+TEST_P(Layout, AHorizontalTableRunsAcrossWhereItHolds) {
+  const Screen& s = GetParam();
+  const record::PanelLayout upright = record::LayOut(s.width, s.height, s.large, kStrip);
+  for (const record::TableShape shape : {record::TableShape{2, true, 2}, record::TableShape{9, true, 3}}) {
+    SCOPED_TRACE(shape.lines);
+    const record::PanelLayout l = record::LayOut(s.width, s.height, s.large, kStrip, shape);
+    EXPECT_GE(l.stageScale, upright.stageScale - 1e-9);
+    EXPECT_GE(l.textPx, upright.textPx - 1e-9);
+    if (l.scrolls) {
+      EXPECT_EQ(l.tablePx, 0) << "a scrolling panel shows every row";
+      continue;
+    }
+    EXPECT_TRUE(record::Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, l.graphBeside, shape));
+    if (l.graphBeside) {
+      EXPECT_FALSE(record::Holds(l.panel.width, l.panel.height, l.textPx, l.controlPx, false, shape))
+          << "beside the graph where it would run across";
+      EXPECT_EQ(l.tablePx, 0);
+    } else if (l.tablePx > 0) {
+      EXPECT_GE(l.tablePx, record::HorizontalTablePx(shape, l.textPx, true) - 1e-9) << "x and y not in view";
+      EXPECT_LT(l.tablePx, record::HorizontalTablePx(shape, l.textPx)) << "a row scrolled with room for it";
+    }
+  }
+}
+
+// On a projector, a Chromebook and a full HD screen the horizontal table runs across the panel, x and y as tall as
+// their rows; a table of many rows takes the room the graph leaves, and scrolls its further rows.
+TEST(Layout, AHorizontalTableRunsAcrossOnTheClassroomsScreens) {
+  for (const auto& [w, h] : {std::pair{1024.0, 768.0}, {1366.0, 768.0}, {1280.0, 800.0}, {1920.0, 1080.0}}) {
+    const record::PanelLayout two = record::LayOut(w, h, false, kStrip, {2, true, 2});
+    const record::PanelLayout nine = record::LayOut(w, h, false, kStrip, {9, true, 3});
+    EXPECT_FALSE(two.graphBeside) << w << " × " << h;
+    EXPECT_FALSE(nine.graphBeside) << w << " × " << h;
+    EXPECT_EQ(two.tablePx, 0) << w << " × " << h;
+    EXPECT_GT(nine.tablePx, record::HorizontalTablePx({2, true, 2}, nine.textPx)) << w << " × " << h;
+    EXPECT_LT(nine.tablePx, record::HorizontalTablePx({9, true, 3}, nine.textPx)) << w << " × " << h;
+  }
+}
+
 // Where the screen is short and wide, the window gives the panel room rather than the graph being squeezed: the
 // text stays as large as the time display, and the graph as wide as its labels need.
 TEST(Layout, AShortWideScreenGivesTheGraphItsRoom) {
@@ -121,9 +162,9 @@ TEST(Layout, HoldsOnlyWithTheRoom) {
 // Each column a switch adds to the table gets its room beside the graph: the window gives it up, the text stays.
 TEST(Layout, AddedColumnsGetTheirRoom) {
   const record::PanelLayout two = record::LayOut(1400, 527, false, kStrip);
-  const record::PanelLayout five = record::LayOut(1400, 527, false, kStrip, 5);
-  EXPECT_FALSE(record::Holds(two.panel.width, two.panel.height, two.textPx, two.controlPx, true, 5));
-  EXPECT_TRUE(record::Holds(five.panel.width, five.panel.height, five.textPx, five.controlPx, five.graphBeside, 5));
+  const record::PanelLayout five = record::LayOut(1400, 527, false, kStrip, {.lines = 5});
+  EXPECT_FALSE(record::Holds(two.panel.width, two.panel.height, two.textPx, two.controlPx, true, {.lines = 5}));
+  EXPECT_TRUE(record::Holds(five.panel.width, five.panel.height, five.textPx, five.controlPx, five.graphBeside, {.lines = 5}));
   EXPECT_GT(five.panel.width, two.panel.width);
   EXPECT_LT(five.stageScale, two.stageScale);
   EXPECT_NEAR(five.textPx, record::TimeDisplayPx() * five.stageScale, 1e-9);

@@ -150,6 +150,10 @@ TEST_F(PanelTest, HorizontalIsAnXRowOverAYRow) {
   EXPECT_TRUE(grid.cells[1][0].header);
   EXPECT_FALSE(grid.cells[1][1].header);
   EXPECT_EQ(record::TabSeparated(panel.CurrentTable()), "時間 x（秒）\t0\n上がった高さ y（cm）\t0\ny ÷ x の値\t\n");
+  // For the layout: three rows, the two whose headers name a quantity over its letter and unit taking two lines.
+  EXPECT_EQ(record::ShapeOf(grid), (record::TableShape{.lines = 3, .horizontal = true, .tallRows = 2}));
+  panel.Set(record::Switch::Horizontal, false);
+  EXPECT_EQ(record::ShapeOf(panel.CurrentGrid()), (record::TableShape{.lines = 3}));
 }
 
 // マスク: every second of the ride stands in the table, its values hidden until a click reveals them or the ride

@@ -12,11 +12,13 @@
 #include "record/panel_layout.h"
 #include "window/time_bar.h"
 
-// The page asks, at each fit with the panel open, where the window, the panel and the strip go for a table of this
-// many columns: the core's layout, by name.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* lesson_panel_layout(double width, double height, int large, int columns) {
+// The page asks, at each fit with the panel open, where the window, the panel and the strip go for a table of the
+// shape the panel last sent it: the core's layout, by name.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lesson_panel_layout(double width, double height, int large, int lines,
+                                                                int horizontal, int tallRows) {
   static std::string message;
-  message = binding::LayoutMessage(record::LayOut(width, height, large != 0, timebar::kRowDepth, columns));
+  message = binding::LayoutMessage(record::LayOut(width, height, large != 0, timebar::kRowDepth,
+                                                  record::TableShape{lines, horizontal != 0, tallRows}));
   return message.c_str();
 }
 

@@ -95,7 +95,7 @@ std::string LayoutMessage(const record::PanelLayout& layout) {
   rect("panel", layout.panel);
   rect("strip", layout.strip);
   json.Key("below").Bool(layout.below).Key("graphBeside").Bool(layout.graphBeside).Key("graphPx").Number(layout.graphPx);
-  json.Key("scrolls").Bool(layout.scrolls);
+  json.Key("scrolls").Bool(layout.scrolls).Key("tablePx").Number(layout.tablePx);
   json.Key("textPx").Number(layout.textPx).Key("controlPx").Number(layout.controlPx);
   json.Key("rowLeading").Number(record::kRowLeading).Key("targetPx").Number(record::kTargetPx).EndObject();
   return json.Text();

@@ -111,7 +111,7 @@ const RecordPanel = (() => {
   let open = false;
   let large = false;
   let laid = null;  // the core's layout of the window and the panel, CSS px
-  let columns = 2;  // the upright table's, which the layout makes room for; a horizontal table scrolls across
+  let shape = {lines: 2, horizontal: false, tallRows: 0};  // the table's, as the core gave it: the layout makes room for it
   let graphWidth = 0;  // CSS px
   let graph = null;
   let moving = [];
@@ -124,7 +124,8 @@ const RecordPanel = (() => {
   // lesson's code runs.
   function layout(width, height) {
     if (!open || typeof Module !== 'object' || !Module.calledRun || !Module._lesson_panel_layout) return null;
-    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0, columns)));
+    laid = JSON.parse(Module.UTF8ToString(Module._lesson_panel_layout(width, height, large ? 1 : 0, shape.lines,
+      shape.horizontal ? 1 : 0, shape.tallRows)));
     return laid;
   }
 
@@ -156,8 +157,10 @@ const RecordPanel = (() => {
     middle.classList.toggle('across', wide);
     // A screen too small for it all: the panel scrolls, the table keeps its rows over the graph.
     panel.classList.toggle('scrolls', Boolean(laid) && laid.scrolls);
-    // Beside it, the table scrolls rather than take the graph's least width.
+    // Beside it, the table scrolls rather than take the graph's least width; a horizontal one over the graph scrolls
+    // its further rows rather than take the graph's least height.
     tableBox.style.maxWidth = wide ? `${Math.max(0, middle.clientWidth - least - kGap)}px` : '';
+    tableBox.style.maxHeight = laid?.tablePx ? `${Math.floor(laid.tablePx)}px` : '';
     const row = parseFloat(panel.style.getPropertyValue('--record-row')) || 20;
     let width;
     if (wide) {
@@ -173,9 +176,11 @@ const RecordPanel = (() => {
     } else {
       figure.style.width = `${middle.clientWidth}px`;
       const below = figure.offsetHeight - canvas.offsetHeight;
-      // Scrolling, the panel's height is its content's: the graph takes the width.
+      // Scrolling, the panel's height is its content's: the graph takes the width. Under a horizontal table, as
+      // tall as its rows, the graph takes what they leave; under an upright one, what a few rows leave.
+      const table = tableBox.classList.contains('horizontal') ? tableBox.offsetHeight : kTableRows * row;
       width = laid && laid.scrolls ? middle.clientWidth
-        : Math.min(middle.clientWidth, ((middle.clientHeight - below - kTableRows * row - kGap) * kPanelWidth) / kPanelHeight);
+        : Math.min(middle.clientWidth, ((middle.clientHeight - below - table - kGap) * kPanelWidth) / kPanelHeight);
     }
     width = Math.max(120, least, Math.floor(width));
     const height = (width * kPanelHeight) / kPanelWidth;
@@ -249,10 +254,12 @@ const RecordPanel = (() => {
       newest = now;
       showNewest();
     }
-    const count = t.horizontal || !t.cells.length ? 2 : t.cells[0].length;
-    if (count !== columns) {
-      columns = count;
-      if (open) window.dispatchEvent(new Event('resize'));  // laid out again with room for the columns
+    // The core's shape of it: its columns; horizontal, its rows and those whose header it wrote in two lines.
+    const lines = !t.cells.length ? 2 : t.horizontal ? t.cells.length : t.cells[0].length;
+    const tallRows = t.horizontal ? t.cells.filter((row) => row[0]?.lines).length : 0;
+    if (lines !== shape.lines || t.horizontal !== shape.horizontal || tallRows !== shape.tallRows) {
+      shape = {lines, horizontal: t.horizontal, tallRows};
+      if (open) window.dispatchEvent(new Event('resize'));  // laid out again with room for the table
     }
   }
 

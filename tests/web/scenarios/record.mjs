@@ -779,6 +779,50 @@ export const scenarios = [
     },
   },
   {
+    name: 'the horizontal table on a projector and a Chromebook: across the panel over the graph, as tall as its rows, many seconds in view; with every row added, x and y in view, the graph and its notes whole',
+    timeout: 120000,
+    async run({ page, file }) {
+      const measure = () => {
+        const box = document.querySelector('#record .record-table-box').getBoundingClientRect();
+        const boxEl = document.querySelector('#record .record-table-box');
+        const figure = document.querySelector('#record .record-graph').getBoundingClientRect();
+        const panel = document.getElementById('record').getBoundingClientRect();
+        const rows = [...document.querySelectorAll('#record-table tbody tr')].map((r) => r.getBoundingClientRect());
+        const cells = document.querySelectorAll('#record-table tbody tr')[0].cells;
+        const head = cells[0].getBoundingClientRect().width, second = cells[2].getBoundingClientRect().width;
+        const lengths = document.getElementById('record-lengths').getBoundingClientRect();
+        return { boxBottom: box.bottom, boxWidth: box.width, figureTop: figure.top, figureWidth: figure.width,
+          figureBottom: figure.bottom, lengthsBottom: lengths.bottom, panelBottom: panel.bottom,
+          scrollsDown: boxEl.scrollHeight > boxEl.clientHeight + 1, rows: rows.length,
+          yBottom: rows[1].bottom, viewBottom: box.top + boxEl.clientTop + boxEl.clientHeight,
+          secondsInView: Math.floor((boxEl.clientWidth - head) / second) };
+      };
+      // The seconds in view at least: the projector's panel is its 40 % of the screen, the Chromebook's wider.
+      for (const size of [{ width: 1024, height: 768, seconds: 6 }, { width: 1366, height: 768, seconds: 10 }]) {
+        await openAt(page, file, size, '#record');
+        await waitFor(page, rowCount, 5000, 'the rest row', 1);
+        for (const id of ['record-horizontal', 'record-mask']) await tick(page, id);
+        await waitFor(page, () => document.querySelectorAll('#record-table .record-reveal').length === 25, 5000, '25 hidden values');
+        await waitFor(page, afterPaint, 5000, 'a paint');
+        const two = await page.evaluate(measure);
+        const at = `${size.width} × ${size.height}: ${JSON.stringify(two)}`;
+        assert.ok(two.boxBottom <= two.figureTop + 1, `the table beside or over the graph at ${at}`);
+        assert.ok(two.boxWidth >= two.figureWidth - 1, `the table not across the panel at ${at}`);
+        assert.ok(!two.scrollsDown, `the table not as tall as its rows at ${at}`);
+        assert.ok(two.secondsInView >= size.seconds, `fewer than ${size.seconds} seconds in view at ${at}`);
+        for (const id of ['Check_2', 'Check_3', 'record-ratio', 'record-product', 'record-rate']) await tick(page, id);
+        await waitFor(page, () => document.querySelectorAll('#record-table tbody tr').length === 9, 5000, 'nine rows');
+        await waitFor(page, afterPaint, 5000, 'a paint');
+        const nine = await page.evaluate(measure);
+        const at9 = `${size.width} × ${size.height}: ${JSON.stringify(nine)}`;
+        assert.ok(nine.boxBottom <= nine.figureTop + 1, `nine rows: the table over the graph at ${at9}`);
+        assert.ok(nine.yBottom <= nine.viewBottom + 1, `nine rows: y out of view at ${at9}`);
+        assert.ok(nine.lengthsBottom <= nine.panelBottom + 1 && nine.figureBottom <= nine.panelBottom + 1,
+          `nine rows: the graph or its notes cut at ${at9}`);
+      }
+    },
+  },
+  {
     name: 'on a short wide screen the graph keeps its room: its labels as large as the table, none over another, nothing cut off',
     timeout: 120000,
     async run({ page, file, keep }) {
