@@ -9,13 +9,6 @@ start_x
 start_wm
 start_scaled_app 1
 
-# The bar below the window, the two frames meeting or apart, both wholly on the screen.
-bar_below_window() {
-  local fy fh by
-  read -r _ fy _ fh <<<"$(frame_geometry "$WIN")"
-  read -r _ by _ _ <<<"$(frame_geometry "$BAR")"
-  frame_on_screen "$WIN" && frame_on_screen "$BAR" && ((by >= fy + fh))
-}
 bar_client_y() { read -r _ y _ _ <<<"$(window_geometry "$BAR")" && echo "$y"; }
 # The extents of a window's frame rewritten: left, right, top, bottom.
 reframe() { xprop -id "$1" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$2"; }

@@ -160,6 +160,14 @@ frame_on_screen() {
   ((x >= 0 && y >= 0 && x + w <= SCREEN_W && y + h <= SCREEN_H))
 }
 
+# The teacher's bar below the program's window, the two frames meeting or apart, both wholly on the screen.
+bar_below_window() {
+  local fy fh by
+  read -r _ fy _ fh <<<"$(frame_geometry "$WIN")"
+  read -r _ by _ _ <<<"$(frame_geometry "$BAR")"
+  frame_on_screen "$WIN" && frame_on_screen "$BAR" && ((by >= fy + fh))
+}
+
 # Starts the program with the variables given ("NAME=value") and waits for its window; sets APP_PID and WIN.
 launch_app() {
   env "$@" "$E2E_BIN" >>"$E2E_TMP/app.log" 2>&1 &

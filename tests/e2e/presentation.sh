@@ -129,12 +129,6 @@ expect_exit_zero_within 1000 "$start"
 # Too large for the screen at QT_SCALE_FACTOR 2 (the screen is 512 x 384 there): reduced as far as leaves the teacher's
 # bar a row below it, the two wholly on the screen, frames and all.
 start_scaled_app 2
-bar_below_window() {
-  local fy fh by
-  read -r _ fy _ fh <<<"$(frame_geometry "$WIN")"
-  read -r _ by _ _ <<<"$(frame_geometry "$BAR")"
-  frame_on_screen "$WIN" && frame_on_screen "$BAR" && ((by >= fy + fh))
-}
 wait_until 5000 "the window and the bar below it, wholly on the screen" bar_below_window
 read -r x y w h <<<"$(geometry)"
 read -r _ _ fw fh <<<"$(frame_geometry "$WIN")"
