@@ -344,7 +344,9 @@ void RecordPanel::FitTable() {
     if (stacked_) {
       // Its rows, or the layout's room for them; x and y at least, where the panel is too small for the rest.
       int inView = around;
-      for (int r = 0; r < std::min(record::kHorizontalRowsInView, rowHeads.count()); ++r) inView += rowHeads.sectionSize(r);
+      for (int r = 0; r < std::min(record::kHorizontalRowsInView, rowHeads.count()); ++r) {
+        inView += rowHeads.sectionSize(r);
+      }
       const int most = tableMost_ > 0 ? std::min(rows, tableMost_) : rows;
       table_->setMinimumWidth(0);
       table_->setMinimumHeight(squeezed_ ? std::min(inView, most) : most);
