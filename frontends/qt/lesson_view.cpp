@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 #include <optional>
 
@@ -33,8 +35,11 @@ QScreen* ScreenOf(const QWidget* widget) {
 
 }  // namespace
 
-LessonView::LessonView(LessonWindow& lesson) : lesson_(lesson), proxy_(new QGraphicsProxyWidget) {
+LessonView::LessonView(LessonWindow& lesson)
+    : lesson_(lesson), proxy_(new QGraphicsProxyWidget), dockArea_(new QScrollArea(this)) {
   InstallHostedAccessibility();
+  dockArea_->setFrameShape(QFrame::NoFrame);
+  dockArea_->hide();
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,8 +60,9 @@ LessonView::LessonView(LessonWindow& lesson) : lesson_(lesson), proxy_(new QGrap
 }
 
 LessonView::~LessonView() {
-  // The lesson window is not the view's to delete.
+  // The lesson window is not the view's to delete, nor the companion.
   proxy_->setWidget(nullptr);
+  if (docked_) dockArea_->takeWidget();
 }
 
 void LessonView::Host() {
@@ -111,7 +117,9 @@ void LessonView::ShowFullScreen() {
 
 void LessonView::Dock(QWidget* companion) {
   if (docked_ == companion) return;
+  if (docked_) dockArea_->takeWidget();
   docked_ = companion;
+  if (companion) dockArea_->setWidget(companion);
   PlaceCompanions();
 }
 
@@ -150,7 +158,18 @@ void LessonView::PlaceCompanions() {
       margins.setBottom(height() - static_cast<int>(std::lround(laid.strip.top)));
     }
     if (laidOut_) laidOut_(laid);
-    docked_->setGeometry(rounded(laid.panel));
+    // The companion fills its place. Only on a screen too small for it all, as the layout says, it takes the height
+    // its lines need at the width left beside a scroll bar, and scrolls down.
+    const QRect place = rounded(laid.panel);
+    dockArea_->setGeometry(place);
+    QSize size = place.size();
+    if (laid.scrolls) {
+      size.setWidth(std::max(docked_->minimumSizeHint().width(),
+                             size.width() - dockArea_->verticalScrollBar()->sizeHint().width()));
+      if (docked_->hasHeightForWidth()) size.setHeight(std::max(size.height(), docked_->heightForWidth(size.width())));
+      size = size.expandedTo(docked_->minimumSizeHint());
+    }
+    docked_->resize(size);
     if (bar_ && laid.strip.height > 0) {
       bar_->SetVertical(false);
       barPlace = rounded(laid.strip);
@@ -161,9 +180,10 @@ void LessonView::PlaceCompanions() {
     barPlace = place.rect;
   }
   setViewportMargins(margins);
+  dockArea_->setVisible(docked);
   if (docked) {
     docked_->show();
-    docked_->raise();
+    dockArea_->raise();
   }
   if (!bar_) return;
   bar_->setVisible(barPlace.has_value());

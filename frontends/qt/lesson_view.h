@@ -4,12 +4,14 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QRect>
 #include <functional>
 
 #include "record/panel_layout.h"
 
 class QGraphicsProxyWidget;
+class QScrollArea;
 
 namespace binding {
 
@@ -39,7 +41,8 @@ class LessonView : public QGraphicsView {
   void DescribeScene(const QString& name, const QString& description);
   [[nodiscard]] LessonWindow& Lesson() const { return lesson_; }
   // A companion shown beside the lesson while full screen: right of it on a landscape screen, below it on a
-  // portrait one; the lesson fits into the rest. None gives the lesson the whole screen again.
+  // portrait one; the lesson fits into the rest. None gives the lesson the whole screen again, and the companion
+  // back without a parent. It scrolls where its place is smaller than it can be.
   void Dock(QWidget* companion);
   // The docked companion is told the core's layout of the screen at each placing: its text sizes come with it.
   // large: 大きく, the companion's larger share; columns: its table's, which the layout makes room for.
@@ -66,7 +69,8 @@ class LessonView : public QGraphicsView {
   bool fullScreen_ = false;
   qreal scale_ = 1.0;
   QRect reducedGeometry_;  // where the reduced window was, to return there
-  QWidget* docked_ = nullptr;
+  QPointer<QWidget> docked_;
+  QScrollArea* dockArea_;  // holds the docked companion
   bool dockedLarge_ = false;
   record::TableShape dockedTable_;
   std::function<void(const record::PanelLayout&)> laidOut_;

@@ -239,14 +239,13 @@ void ProgramWindow::TogglePanel() {
 void ProgramWindow::PlacePanel(bool mayShare) {
   RecordPanel& panel = Panel();
   if (presenting_) {
-    if (panel.parentWidget() != &view_) panel.setParent(&view_);
     // Its place, its sizes and whether its graph goes under its table: the core's layout of the screen.
     view_.SetDockedTable(panel.Large(), panel.Shape());
     view_.Dock(&panel);
     return;
   }
   view_.Dock(nullptr);
-  if (panel.parentWidget()) panel.setParent(nullptr, Qt::Window);
+  if (panel.parentWidget() || panel.windowType() != Qt::Window) panel.setParent(nullptr, Qt::Window);
   panel.setAttribute(Qt::WA_ShowWithoutActivating);
   QWidget& shown = Shown();
   const QRect area = ScreenOf(shown)->availableGeometry();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -86,6 +87,9 @@ QStringList CutCaptions(const QWidget& root) {
     const QRect room = button->style()->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
                                                        &option, button) & button->contentsRect();
     for (const QWidget* in = button->parentWidget(); in; in = in->isWindow() ? nullptr : in->parentWidget()) {
+      // What a scroll area holds is reached by scrolling it: not cut by its edges.
+      const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(in->parentWidget());
+      if (scrolled && scrolled->viewport() == in) break;
       const QRect at(button->mapTo(in, QPoint(0, 0)), button->size());
       if (!in->rect().contains(at)) {
         cut << QStringLiteral("%1: outside %2 at %3,%4").arg(button->text(), in->metaObject()->className())
@@ -109,6 +113,16 @@ class RecordPanelTest : public ProgramFixture {
   QString Cell(int row, int column) { return Model().index(row, column).data().toString(); }
   QPushButton* Button(const toolkit::CommandButton& b) { return window.WidgetOf(b); }
 
+  // The docked panel's place in the view: the area that shows it, and scrolls it where it is smaller than the panel.
+  QRect DockedPanel() {
+    const QWidget& area = *Panel().parentWidget()->parentWidget();
+    return QRect(area.mapTo(&View(), QPoint(0, 0)), area.size());
+  }
+  // The panel's place on the screen, frame and all: its window's, or docked, its place in the full-screen view.
+  QRect PanelOnScreen() {
+    if (!View().isAncestorOf(&Panel())) return Panel().frameGeometry();
+    return QRect(View().mapToGlobal(DockedPanel().topLeft()), DockedPanel().size());
+  }
   void OpenPanel() {
     Press(Qt::Key_F2);
     QApplication::processEvents();
@@ -150,7 +164,7 @@ TEST_F(RecordPanelTest, ClosedByDefaultF2OpensItBesideTheLessonAndClosesIt) {
   QWidget* focused = window.focusWidget();
   OpenPanel();
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-  const QRect panel = Panel().frameGeometry();
+  const QRect panel = PanelOnScreen();
   EXPECT_TRUE(free.contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width() << "x" << panel.height();
   // Where the two fit side by side on the screen, the panel never covers the lesson: the lesson moves over if need be.
   const QRect lesson = Shown().frameGeometry();
@@ -176,7 +190,7 @@ TEST_F(RecordPanelTest, WhereTheyDoNotFitSideBySideTheyShareTheScreenLegibly) {
     return;
   }
   ASSERT_TRUE(program.Sharing());
-  EXPECT_EQ(Panel().parentWidget(), &View());
+  EXPECT_TRUE(View().isAncestorOf(&Panel())) << "the panel not docked in the view";
   const QRect lesson = OnScreen(QRect(0, 0, 800, 479));
   const QRect panel(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
   EXPECT_FALSE(panel.intersects(lesson)) << "the panel over the lesson";
@@ -224,7 +238,7 @@ TEST_F(RecordPanelTest, PresentationLaysOutTheLessonThePanelAndTheBarInOnePass) 
   QApplication::processEvents();
   ASSERT_TRUE(program.PanelOpen());
   const record::PanelLayout laid = record::LayOut(View().width(), View().height(), false, timebar::kRowDepth);
-  const QRect panel = Panel().geometry(), bar = program.Bar().geometry();
+  const QRect panel = DockedPanel(), bar = program.Bar().geometry();
   EXPECT_EQ(panel.right(), View().width() - 1);
   EXPECT_EQ(panel.top(), 0);
   EXPECT_NEAR(panel.left(), laid.panel.left, 1);
@@ -556,6 +570,28 @@ TEST_F(RecordPanelTest, HorizontalTableAndItsMask) {
   EXPECT_EQ(Cell(1, 25), QStringLiteral("500"));
 }
 
+// Whatever the screen, no part of the panel lies over another: where its place is too small for it all (a small
+// screen shared with the lesson), it scrolls, every part at its own place, as the browser's panel does.
+TEST_F(RecordPanelTest, NoPartOfThePanelLiesOverAnother) {
+  OpenPanel();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  std::vector<const QWidget*> parts{&Panel().TableView(), &Panel().Graph()};
+  for (const QWidget* w : Panel().findChildren<QWidget*>()) {
+    const bool leaf = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+                      qobject_cast<const QLineEdit*>(w);
+    if (leaf && w->isVisible() && !Panel().TableView().isAncestorOf(w)) parts.push_back(w);
+  }
+  const auto at = [this](const QWidget* w) { return QRect(w->mapTo(&Panel(), QPoint(0, 0)), w->size()); };
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      EXPECT_FALSE(at(parts[i]).intersects(at(parts[j])))
+          << parts[i]->metaObject()->className() << " \"" << parts[i]->property("text").toString().toStdString()
+          << "\" over " << parts[j]->metaObject()->className() << " \""
+          << parts[j]->property("text").toString().toStdString() << "\"";
+    }
+  }
+}
+
 // The textbook's horizontal table runs across the panel over the graph, as tall as its rows, more than ten seconds in
 // view, wherever the panel is; with every row the switches add, its further rows scroll within it and the graph and
 // the notes under it stay whole in the panel.
@@ -666,8 +702,8 @@ TEST_F(RecordPanelTest, PresentationModeSharesTheScreen) {
   QTest::mouseClick(&control, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(program.PanelOpen());
-  EXPECT_EQ(Panel().parentWidget(), &View());
-  const QRect panel = Panel().geometry();
+  EXPECT_TRUE(View().isAncestorOf(&Panel())) << "the panel not docked in the view";
+  const QRect panel = DockedPanel();
   const QRectF drawn = View().viewportTransform().mapRect(QRectF(QPointF(0, 0), kLesson))
                            .translated(View().viewport()->pos());
   EXPECT_FALSE(QRectF(panel).intersects(drawn));
