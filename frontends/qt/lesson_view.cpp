@@ -164,10 +164,10 @@ void LessonView::PlaceCompanions() {
     dockArea_->setGeometry(place);
     QSize size = place.size();
     if (laid.scrolls) {
-      size.setWidth(std::max(docked_->minimumSizeHint().width(),
-                             size.width() - dockArea_->verticalScrollBar()->sizeHint().width()));
+      const QSize least = docked_->minimumSizeHint();
+      size.setWidth(std::max(least.width(), size.width() - dockArea_->verticalScrollBar()->sizeHint().width()));
       if (docked_->hasHeightForWidth()) size.setHeight(std::max(size.height(), docked_->heightForWidth(size.width())));
-      size = size.expandedTo(docked_->minimumSizeHint());
+      size.setHeight(std::max(size.height(), least.height()));
     }
     docked_->resize(size);
     if (bar_ && laid.strip.height > 0) {

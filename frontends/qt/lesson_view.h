@@ -45,7 +45,7 @@ class LessonView : public QGraphicsView {
   // back without a parent. It scrolls where its place is smaller than it can be.
   void Dock(QWidget* companion);
   // The docked companion is told the core's layout of the screen at each placing: its text sizes come with it.
-  // large: 大きく, the companion's larger share; columns: its table's, which the layout makes room for.
+  // large: 大きく, the companion's larger share; table: its table's shape, which the layout makes room for.
   void SetDockedLayoutHandler(std::function<void(const record::PanelLayout&)> handler) { laidOut_ = std::move(handler); }
   void SetDockedTable(bool large, record::TableShape table);
   [[nodiscard]] QWidget* Docked() const { return docked_; }

@@ -100,13 +100,15 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+bool ProgramWindow::BarIsAWindow() const { return !presenting_ && !bar_->parentWidget() && bar_->isVisible(); }
+
 // Once the events at hand are delivered: the bar placed again where a frame is not the one it was placed by.
 void ProgramWindow::CheckBarFrames() {
-  if (presenting_ || replacePending_ || bar_->parentWidget() || !bar_->isVisible()) return;
+  if (replacePending_ || !BarIsAWindow()) return;
   replacePending_ = true;
   QTimer::singleShot(0, this, [this] {
     replacePending_ = false;
-    if (presenting_ || bar_->parentWidget() || !bar_->isVisible()) return;
+    if (!BarIsAWindow()) return;
     if (FrameOf(Shown()) != placedFrames_.first || FrameOf(*bar_) != placedFrames_.second) PlaceBar();
   });
 }
@@ -200,7 +202,7 @@ RecordPanel& ProgramWindow::Panel() {
     });
     view_.SetDockedLayoutHandler([this](const record::PanelLayout& laid) {
       if (!panel_) return;
-      panel_->StackGraphBelowTable(!laid.graphBeside, laid.tablePx, laid.scrolls);
+      panel_->StackGraphBelowTable(!laid.graphBeside, laid.tablePx);
       panel_->SetTextSizes(laid.textPx, laid.controlPx, laid.graphPx);
     });
   }
@@ -251,10 +253,11 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   const QRect area = ScreenOf(shown)->availableGeometry();
   // The frame the window manager adds, as the lesson's window has it.
   const QMargins frame = FrameOf(shown);
+  const QRect framed = FramedGeometry(shown);
   // A window of its own beside the lesson: its text as large as the lesson's time display, where the room beside the
   // lesson holds it (the projector's floor at least, larger with 大きく).
   const record::PanelSizes sizes =
-      record::SizesBeside(normalScale_, area.width() - FramedGeometry(shown).width(), area.height(), area.width(),
+      record::SizesBeside(normalScale_, area.width() - framed.width(), area.height(), area.width(),
                           area.height(), panel.Large(), panel.Shape());
   panel.StackGraphBelowTable(!sizes.graphBeside, sizes.tablePx);
   panel.SetTextSizes(sizes.textPx, sizes.controlPx, sizes.graphPx);
@@ -264,7 +267,6 @@ void ProgramWindow::PlacePanel(bool mayShare) {
   const QSize least = panel.minimumSize().boundedTo(area.size() - outerFrame);
   const QSize wanted = panel.sizeHint().expandedTo(least).expandedTo(QSize(760, 479)) + outerFrame;
   // Side by side where the screen allows, the lesson moved over if need be: the panel never covers the lesson.
-  const QRect framed = FramedGeometry(shown);
   const PairPlace pair = PlacePair(framed, wanted, area);
   if (pair.placed.intersects(QRect(pair.otherTopLeft, framed.size()))) {
     // Not even side by side: the screen shared between the two, as presentation mode shares it; or, leaving

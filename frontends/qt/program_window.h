@@ -64,6 +64,8 @@ class ProgramWindow : public QObject {
   void PlacePanel(bool mayShare = true);
   void PlaceBar();
   void CheckBarFrames();
+  // The bar a window of its own beside the shown window, as outside presentation mode.
+  [[nodiscard]] bool BarIsAWindow() const;
   // The screen's free area less the reduced window's frame and a row below it for the bar, frame and all.
   [[nodiscard]] QRect ReducedRoom();
   void SyncBar();

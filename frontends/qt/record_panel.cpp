@@ -322,9 +322,8 @@ void RecordPanel::FitGraphLabels() {
   if (panel_.SetGraphSize(drawn, textPx_)) graph_->SetGraph(panel_.CurrentGraph());
 }
 
-void RecordPanel::StackGraphBelowTable(bool stacked, double tablePx, bool squeezed) {
+void RecordPanel::StackGraphBelowTable(bool stacked, double tablePx) {
   stacked_ = stacked;
-  squeezed_ = squeezed;
   tableMost_ = static_cast<int>(std::floor(tablePx));
   middle_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   FitTable();
@@ -342,15 +341,9 @@ void RecordPanel::FitTable() {
     const int around = table_->horizontalScrollBar()->sizeHint().height() + edges;
     const int rows = rowHeads.length() + around;
     if (stacked_) {
-      // Its rows, or the layout's room for them; x and y at least, where the panel is too small for the rest.
-      int inView = around;
-      for (int r = 0; r < std::min(record::kHorizontalRowsInView, rowHeads.count()); ++r) {
-        inView += rowHeads.sectionSize(r);
-      }
-      const int most = tableMost_ > 0 ? std::min(rows, tableMost_) : rows;
+      // Its rows, or the layout's room for them, its further rows scrolled.
       table_->setMinimumWidth(0);
-      table_->setMinimumHeight(squeezed_ ? std::min(inView, most) : most);
-      table_->setMaximumHeight(most);
+      table_->setFixedHeight(tableMost_ > 0 ? std::min(rows, tableMost_) : rows);
       return;
     }
     // Beside the graph: the row headers and a few seconds, as tall as its rows where the panel allows.

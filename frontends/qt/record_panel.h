@@ -60,10 +60,9 @@ class RecordPanel final : public QWidget {
   void PaintWorksheet(QPainter& painter, QSizeF page, qreal mm) const;
   // Brings what the panel shows up to date with the record at once.
   void Refresh();
-  // The graph below the table, for a tall strip beside the lesson; otherwise side by side. As the core's layout says:
-  // tablePx, a horizontal table's height over the graph (0: its rows'); squeezed, a panel without the room for it
-  // all, where the table keeps x and y in view and gives up the rest first.
-  void StackGraphBelowTable(bool stacked, double tablePx = 0, bool squeezed = false);
+  // The graph below the table, for a tall strip beside the lesson; otherwise side by side. tablePx: a horizontal
+  // table's height over the graph, as the core's layout says (0: its rows').
+  void StackGraphBelowTable(bool stacked, double tablePx = 0);
   [[nodiscard]] bool GraphBelowTable() const { return stacked_; }
   // The table's text and the graph's labels at textPx, the switches and buttons at controlPx, the graph at least
   // graphPx wide so that its labels keep that size (device-independent pixels), as the core's layout says.
@@ -119,7 +118,6 @@ class RecordPanel final : public QWidget {
   bool refreshPending_ = false;
   bool stacked_ = false;
   int tableMost_ = 0;  // px; 0: none
-  bool squeezed_ = false;
   std::function<void()> closed_;
 };
 

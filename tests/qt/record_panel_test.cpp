@@ -631,7 +631,9 @@ TEST_F(RecordPanelTest, AHorizontalTableRunsAcrossThePanelOverTheGraph) {
   // x and y in view at least, whatever scrolls.
   EXPECT_GE(view.viewport()->height(), view.rowViewportPosition(1) + view.rowHeight(1)) << "y scrolled out of view";
   for (QWidget* w : Panel().findChildren<QLabel*>()) {
-    if (w->isVisible()) EXPECT_TRUE(Panel().rect().contains(inPanel(*w))) << w->objectName().toStdString() << " cut";
+    if (w->isVisible()) {
+      EXPECT_TRUE(Panel().rect().contains(inPanel(*w))) << w->objectName().toStdString() << " cut";
+    }
   }
   EXPECT_TRUE(Panel().rect().contains(inPanel(Panel().Graph()))) << "the graph cut";
 }
