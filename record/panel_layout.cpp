@@ -131,18 +131,16 @@ bool Holds(double width, double height, double t, double c, bool beside, TableSh
   const double across = width - kPadAcross, down = height - kPadDown;
   const double graph = GraphPxFor(t), graphHeight = graph * kPanelHeight / kPanelWidth;
   const double bars = Bars(across, c), under = UnderGraph(graph, c);
-  // Horizontal, the row headers and a few seconds across, and the rows that stay in view; upright, every column and
-  // a few rows.
+  // Across: horizontal, the row headers and a few seconds; upright, every column. Down: horizontal, the rows that
+  // stay in view; upright, the header and a few rows.
   const double table = shape.horizontal ? kTableEms : kTableEms + kColumnEms * std::max(0, shape.lines - kLeastColumns);
-  if (shape.horizontal) {
-    const double rows = HorizontalTablePx(shape, t, true);
-    if (beside) return across >= table * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, rows);
-    return across >= std::max(graph, table * t) && RoomOverGraph(width, height, t, c) >= rows;
-  }
+  const double view = shape.horizontal ? HorizontalTablePx(shape, t, true) : kTableView * t;
   if (beside) {
-    return across >= table * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, kTableView * t);
+    return across >= table * t + kMiddleGap + graph && down >= bars + std::max(graphHeight + under, view);
   }
-  return across >= graph && down >= bars + kTableView * t + kMiddleGap + graphHeight + under;
+  // Over the graph an upright table takes the panel's width; a horizontal one needs its headers and a few seconds.
+  const double least = shape.horizontal ? std::max(graph, table * t) : graph;
+  return across >= least && RoomOverGraph(width, height, t, c) >= view;
 }
 
 PanelLayout LayOut(double width, double height, bool large, double stripDepth, TableShape table) {

@@ -5,16 +5,16 @@
 // It sets no navigation preload: a start comes from the cache, and a preload would fetch the page every time.
 'use strict';
 
-const VERSION = '93ce02f2641a7268';
+const VERSION = '6ffd3d13168916e7';
 // Each file (relative to this script, which lies in the site's folder) with its length and SHA-256: only a whole
 // copy of this version's file is ever kept or served.
 const FILES = new Map(Object.entries({
   "icons/escalator-lesson-192.png": {"size": 11072, "sha256": "4f9696953e1796f60493717ceec5206b0a2e3a443a25a265f4067b3c57075bdf"},
   "icons/escalator-lesson-512.png": {"size": 32071, "sha256": "a3676a6ea3deaa8f2f64a4c096872b9db5050ac70bcda087134d5cbddfd80e80"},
   "icons/escalator-lesson-maskable-512.png": {"size": 19921, "sha256": "39ece49baac7a87a280e0986459d14f117ea1a3b842345c47013d2313ba51d91"},
-  "index.html": {"size": 231217, "sha256": "7b8958797c01e43c72f60396ace8d1a3c3623b6f30502bb5207ec4b76077f59a"},
+  "index.html": {"size": 231177, "sha256": "a4266e5718fbf2d4984898908693bef3d95d147eae5a95376a332f807708da34"},
   "manifest.webmanifest": {"size": 814, "sha256": "7cc4d7f1edd0a48dcf87c6b342aab18523a683ac6c3fbcd17e5ec6dccad4363a"},
-  "version.txt": {"size": 17, "sha256": "fd8c655e879efe5e3fefa52bb5578787000462a23fe97e5f367276c6f2631df2"}
+  "version.txt": {"size": 17, "sha256": "94760695f115345be3186e3f20a161b1423b69a082769ec3bc4fd7cbd7160274"}
 }));
 const SCOPE = self.registration.scope;
 // The cache names carry the folder: copies of the site in two folders of one server leave each other alone.
